@@ -1,0 +1,34 @@
+// Point coordinates (1/256 arc-second, six hex digits of whole seconds and
+// two of fraction) and Track coordinates (1/2048 arc-second) to and from the
+// four shown parts: degrees, minutes, seconds and a sub-second part (tenths
+// for points, eightieths for tracks).
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace General {
+
+int PntPosiJi(const QString& hex);
+int PntPosiFun(const QString& hex);
+int PntPosiByo(const QString& hex);
+int PntPosiByo2(const QString& hex);
+QString PntPosiHex(const QString& d, const QString& m, const QString& s, const QString& t);
+
+int TrcPosiJi(const QString& hex);
+int TrcPosiFun(const QString& hex);
+int TrcPosiByo(const QString& hex);
+int TrcPosiByo2(const QString& hex);
+QString TrcPosiHex(const QString& d, const QString& m, const QString& s, const QString& p);
+
+// Rounding to the nearest integer, halves to the even neighbour.
+double RoundHalfEven(double v);
+
+// The value of the leading hexadecimal digits of a text (0 when none).
+std::uint32_t HexVal(const QString& text);
+
+// Eightieths of a track position as the tenths the map windows take, and back.
+int EightiethsToTenths(int p);
+int TenthsToEightieths(int t);
+
+}  // namespace General

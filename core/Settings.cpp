@@ -1,0 +1,69 @@
+#include "core/Settings.h"
+
+#include "core/FieldCodecs.h"
+#include "core/General.h"
+#include "core/IniFile.h"
+#include "core/Paths.h"
+
+#include <QFileInfo>
+
+namespace General {
+
+QString GetIniString(const QString& section, const QString& key, const QString& defaultValue, const QString& file)
+{
+    const auto v = IniFile(file).value(section, key);
+    if (!v)
+        return NullCut(defaultValue.left(IniFile::MaxValueLength));
+    if (v->isEmpty())
+        return defaultValue;  // an empty value reads as the default, exactly as passed
+    return NullCut(*v);
+}
+
+void WriteIniString(const QString& section, const QString& key, const QString& value, const QString& file)
+{
+    IniFile(file).write(section, key, value);
+}
+
+QString GetSetting(const QString& key, const QString& defaultValue)
+{
+    return GetIniString(SettingsSection, key, defaultValue, IniFilePath);
+}
+
+void WriteSetting(const QString& key, const QString& value) { WriteIniString(SettingsSection, key, value, IniFilePath); }
+
+QString GetMapFanPath() { return GetSetting(QStringLiteral("MapFanPath"), QString()); }
+QString GetAtrasPath() { return GetSetting(QStringLiteral("ProAtrasPath"), QString()); }
+QString GetKisekiPath() { return GetSetting(QStringLiteral("KisekiPath"), QString()); }
+QString GetBinEditPath() { return GetSetting(QStringLiteral("BinEditPath"), QString()); }
+QString GetGifEditPath() { return GetSetting(QStringLiteral("GifEditPath"), QString()); }
+QString GetCardPath() { return GetSetting(QStringLiteral("CardPath"), QString()); }
+QString GetMapView() { return GetSetting(QStringLiteral("MapView"), QStringLiteral("0")); }
+
+namespace {
+bool presentIn(const QString& folder, const QString& name)
+{
+    return QFileInfo(Paths::Resolve(folder, name)).isFile();
+}
+}  // namespace
+
+bool CheckMapFanOcx()
+{
+    const QString path = GetMapFanPath();
+    if (path.isEmpty())
+        return false;
+    if (!presentIn(Paths::SystemPath(), QStringLiteral("ipcmap32.ocx")))
+        return false;
+    const QString dir = Paths::Normalize(GetDirName(path));
+    return presentIn(dir, QStringLiteral("ipcaddr.ocx"));
+}
+
+bool CheckMapOcx()
+{
+    if (GetMapFanPath().isEmpty())
+        return false;
+    return presentIn(Paths::SystemPath(), QStringLiteral("ipcmap32.ocx"));
+}
+
+bool CheckAtrasOcx() { return presentIn(Paths::SystemPath(), QStringLiteral("patlsctr.ocx")); }
+
+}  // namespace General

@@ -1,0 +1,31 @@
+// Settings access over the private-profile file Marrowfen.INI, the getters
+// of the keys several windows need, and the checks for the map programs'
+// control files.
+#pragma once
+
+#include <QString>
+
+namespace General {
+
+inline const QString SettingsSection = QStringLiteral("Settings");
+
+QString GetIniString(const QString& section, const QString& key, const QString& defaultValue, const QString& file);
+void WriteIniString(const QString& section, const QString& key, const QString& value, const QString& file);
+
+// Section "Settings" of IniFilePath.
+QString GetSetting(const QString& key, const QString& defaultValue);
+void WriteSetting(const QString& key, const QString& value);
+
+QString GetMapFanPath();
+QString GetAtrasPath();
+QString GetKisekiPath();
+QString GetBinEditPath();
+QString GetGifEditPath();
+QString GetCardPath();
+QString GetMapView();
+
+bool CheckMapFanOcx();
+bool CheckMapOcx();
+bool CheckAtrasOcx();
+
+}  // namespace General

@@ -1,0 +1,20 @@
+// Shift_JIS as Windows code page 932, the encoding of the card files and of
+// the map programs' exchange files. A character that cannot be converted
+// becomes "?".
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace Sjis {
+
+QByteArray Encode(const QString& text);
+QString Decode(const QByteArray& bytes);
+
+// Byte length of a text once encoded.
+int ByteLength(const QString& text);
+
+// True for the lead byte of a two-byte character.
+inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+}  // namespace Sjis
