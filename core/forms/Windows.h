@@ -1,0 +1,102 @@
+// The windows core reaches without knowing their folders: the editors, the
+// property windows, the map windows and the viewers. Their folders implement
+// the small interfaces below and app/ registers a factory for each name, so
+// that core can create, find and close them. Every window exists at most
+// once: it is created on first use and destroyed when it unloads (its widget
+// has Qt::WA_DeleteOnClose).
+#pragma once
+
+#include "core/PointList.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+
+namespace Windows {
+
+// Names of the windows, in the order the main window unloads them.
+inline const QString PointEditor = QStringLiteral("Wendlock");
+inline const QString TraceEditor = QStringLiteral("Wendlock2");
+inline const QString MapFan = QStringLiteral("MapFan");
+inline const QString MapFan2 = QStringLiteral("MapFan2");
+inline const QString AtrasMap = QStringLiteral("AtrasMap");
+inline const QString AtrasMap98 = QStringLiteral("AtrasMap98");
+inline const QString PointProp = QStringLiteral("PointProp");
+inline const QString PointProp2 = QStringLiteral("PointProp2");
+inline const QString HenshinWave = QStringLiteral("HenshinWave");
+inline const QString HolidayE = QStringLiteral("HolidayE");
+inline const QString HolidayW = QStringLiteral("HolidayW");
+inline const QString OvisRom = QStringLiteral("OvisRom");
+inline const QString WWWForm = QStringLiteral("WWWForm");
+
+// The shutdown order of the main window.
+QStringList ShutdownOrder();
+
+using Factory = std::function<QWidget*()>;
+
+// Registers how a window is made (app/ does this once; tests install fakes).
+void Register(const QString& name, Factory factory);
+void Unregister(const QString& name);
+bool IsRegistered(const QString& name);
+
+// Adds a new child window to the main window's workspace; set by the main
+// window. Without one, a window is shown on its own.
+void SetChildHost(std::function<void(QWidget*)> host);
+
+// The window when it is loaded, else nullptr.
+QWidget* Find(const QString& name);
+
+// The window, created (loaded) when it is not loaded yet; nullptr when no
+// factory is registered. A new window is handed to the child host.
+QWidget* Load(const QString& name);
+
+// Loads and shows the window and makes it active.
+QWidget* Show(const QString& name);
+
+// Unloads the window (runs its close handling). True when it is gone
+// afterwards (also when it was not loaded).
+bool Unload(const QString& name);
+
+}  // namespace Windows
+
+// What the main window needs of an editor (the point and the track editor).
+class IEditorWindow {
+public:
+    virtual ~IEditorWindow() = default;
+    // True while the data has unsaved changes.
+    virtual bool UpDateFlg() const = 0;
+    // True until the editor has handled its first activation.
+    virtual void SetFirstProc(bool first) = 0;
+    // Shows the map of the current row.
+    virtual void MapViewClick() = 0;
+};
+
+// What the disc and spot viewers and core need of the point editor.
+class IPointEditor : public IEditorWindow {
+public:
+    virtual General::PointList& Points() = 0;
+    // Refreshes after rows were appended to Points().
+    virtual void AddDataUpDate() = 0;
+};
+
+// A window that asks for a map: the map windows write a picked position into
+// its boxes and call SetPosiTable. A window may lack the name box.
+class IMapCaller {
+public:
+    virtual ~IMapCaller() = default;
+    virtual QLineEdit* PointNameBox() { return nullptr; }
+    // Index 0 to 3: degrees, minutes, seconds, sub-second part.
+    virtual QLineEdit* PosiDataN(int index) = 0;
+    virtual QLineEdit* PosiDataE(int index) = 0;
+    virtual void SetPosiTable() = 0;
+};
+
+template <class T>
+T* WindowAs(const QString& name)
+{
+    return dynamic_cast<T*>(Windows::Find(name));
+}

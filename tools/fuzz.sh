@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (fuzzer, address and undefined
+# sanitizers) and runs each one.
+#   tools/fuzz.sh smoke        a fixed, short number of runs of each (CI)
+#   tools/fuzz.sh long [RUNS]  many runs of each (default 10,000,000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode="${1:-smoke}"
+runs="${2:-10000000}"
+[ "$mode" = smoke ] && runs=20000
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTRELLIS_FUZZ=ON -DTRELLIS_SANITIZE=ON -DTRELLIS_TESTS=ON -DTRELLIS_BENCH=OFF >/dev/null
+targets=$(cd fuzz && ls fuzz_*.cpp 2>/dev/null | sed 's/\.cpp$//')
+[ -n "$targets" ] || exit 0
+# shellcheck disable=SC2086
+cmake --build build-fuzz -j"$(nproc)" --target $targets
+for t in $targets; do
+  corpus="build-fuzz/corpus/$t"
+  mkdir -p "$corpus"
+  seeds=""
+  [ -d "fuzz/seeds/$t" ] && seeds="fuzz/seeds/$t"
+  echo "== $t ($runs runs)"
+  # shellcheck disable=SC2086
+  ./build-fuzz/fuzz/"$t" -runs="$runs" -max_len=30000 -print_final_stats=1 "$corpus" $seeds 2>&1 | tail -n 12
+done
