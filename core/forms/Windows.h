@@ -73,6 +73,8 @@ public:
     virtual void SetFirstProc(bool first) = 0;
     // Shows the map of the current row.
     virtual void MapViewClick() = 0;
+    // The editor's open command (asks for a file and reads it).
+    virtual void DataFileOpen() = 0;
 };
 
 // What the disc and spot viewers and core need of the point editor.
