@@ -10,7 +10,7 @@ runs="${2:-10000000}"
 [ "$mode" = smoke ] && runs=20000
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTRELLIS_FUZZ=ON -DTRELLIS_SANITIZE=ON -DTRELLIS_TESTS=ON -DTRELLIS_BENCH=OFF >/dev/null
-targets=$(cd fuzz && ls fuzz_*.cpp 2>/dev/null | sed 's/\.cpp$//')
+targets=$(cd fuzz && ls fuzz_*.cpp 2>/dev/null | sed "s/\.cpp$//" || true)
 [ -n "$targets" ] || exit 0
 # shellcheck disable=SC2086
 cmake --build build-fuzz -j"$(nproc)" --target $targets
