@@ -19,7 +19,31 @@ std::function<void(QWidget*)>& host()
     static std::function<void(QWidget*)> h;
     return h;
 }
+std::function<void(const QString&, const QString&, const QString&)>& statusHandler()
+{
+    static std::function<void(const QString&, const QString&, const QString&)> h;
+    return h;
+}
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
 }  // namespace
+
+void SetMainStatusBar(const QString& key, const QString& text, const QString& tip)
+{
+    if (statusHandler())
+        statusHandler()(key, text, tip);
+}
+
+void SetMainStatusHandler(std::function<void(const QString&, const QString&, const QString&)> handler)
+{
+    statusHandler() = std::move(handler);
+}
+
+QWidget* MainWindow() { return mainWindow().data(); }
+void SetMainWindow(QWidget* window) { mainWindow() = window; }
 
 QStringList ShutdownOrder()
 {

@@ -47,6 +47,15 @@ bool IsRegistered(const QString& name);
 // window. Without one, a window is shown on its own.
 void SetChildHost(std::function<void(QWidget*)> host);
 
+// The main window's status panel keyed key (its SetStatusBar); windows
+// call it on activation. The main window installs the handler.
+void SetMainStatusBar(const QString& key, const QString& text, const QString& tip);
+void SetMainStatusHandler(std::function<void(const QString&, const QString&, const QString&)> handler);
+
+// The main window itself (message and dialog parent), when there is one.
+QWidget* MainWindow();
+void SetMainWindow(QWidget* window);
+
 // The window when it is loaded, else nullptr.
 QWidget* Find(const QString& name);
 
