@@ -1,0 +1,103 @@
+#include "core/Backup.h"
+#include "core/FileTypes.h"
+#include "core/General.h"
+#include "core/Settings.h"
+#include "tests/support/Scripted.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace General;
+using TestSupport::ReadAll;
+using TestSupport::WriteAll;
+
+TEST(Backup, PathKeepsTheFolderAndLowersTheName)
+{
+    QTemporaryDir dir;
+    const QString d = dir.path() + QStringLiteral("/Card/Point");
+    QDir().mkpath(d);
+    struct Case { const char* file; const char* data; const char* back; const char* expected; };
+    const Case cases[] = {
+        {"X.PNT", "pnt", "pnb", "x.pnb"},
+        {"X.PNB", "pnt", "pnb", "x.pnb.pnb"},
+        {"Home.Pnt", "pnt", "pnb", "home.pnb"},
+        {"a.pnt.old", "pnt", "pnb", "a.pnb"},
+        {"ROUTE.TRC", "trc", "trb", "route.trb"},
+        {"ROUTE.TRB", "trc", "trb", "route.trb.trb"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BackupPathFor(d + QLatin1Char('/') + QLatin1String(c.file), QLatin1String(c.data), QLatin1String(c.back)),
+                  d + QLatin1Char('/') + QLatin1String(c.expected))
+            << c.file;
+    }
+    // An existing case variant of the backup is the one used.
+    WriteAll(d + QStringLiteral("/X.PNB"), "old");
+    EXPECT_EQ(BackupPathFor(d + QStringLiteral("/X.PNT"), QStringLiteral("pnt"), QStringLiteral("pnb")),
+              d + QStringLiteral("/X.PNB"));
+}
+
+TEST(Backup, CopyReplacesAnOlderBackupAndFollowsTheSetting)
+{
+    TestSupport::ProgramFolder pf(false);
+    const QString card = pf.file(QStringLiteral("A.PNT"));
+    WriteAll(card, "current");
+    WriteAll(pf.file(QStringLiteral("a.pnb")), "older");
+    EXPECT_TRUE(BackupWanted());  // default "1"
+    ASSERT_TRUE(MakeBackup(card, QStringLiteral("pnt"), QStringLiteral("pnb")));
+    EXPECT_EQ(ReadAll(pf.file(QStringLiteral("a.pnb"))), QByteArray("current"));
+    EXPECT_EQ(ReadAll(card), QByteArray("current"));
+    WriteSetting(QStringLiteral("OverWriteCheck"), QStringLiteral("0"));
+    EXPECT_FALSE(BackupWanted());
+    // A missing source makes no backup.
+    EXPECT_FALSE(MakeBackup(pf.file(QStringLiteral("none.pnt")), QStringLiteral("pnt"), QStringLiteral("pnb")));
+    EXPECT_FALSE(QFile::exists(pf.file(QStringLiteral("none.pnb"))));
+}
+
+TEST(FileTypes, DesktopEntryQuotesTheProgram)
+{
+    const QString e = FileTypes::DesktopEntry(QStringLiteral("/opt/my apps/trelliswick"), QStringLiteral("/opt/i.svg"));
+    EXPECT_TRUE(e.contains(QStringLiteral("\nExec=\"/opt/my apps/trelliswick\" %f\n")));
+    EXPECT_TRUE(e.contains(QStringLiteral("\nMimeType=application/x-quorvel-pointfile;application/x-quorvel-pointfileback;"
+                                          "application/x-quorvel-tracefile;application/x-quorvel-tracefileback;\n")));
+    const QString odd = FileTypes::DesktopEntry(QStringLiteral("/x/$a\"b%"), QStringLiteral("i"));
+    EXPECT_TRUE(odd.contains(QStringLiteral("Exec=\"/x/\\$a\\\"b%%\" %f")));
+}
+
+TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
+{
+    TestSupport::ServiceRecorder rec;
+    QTemporaryDir home;
+    FileTypes::SetDataHomeForTest(home.path());
+    ASSERT_TRUE(FileTypes::Register());
+    const QString pkg = home.path() + QStringLiteral("/mime/packages/trelliswick.xml");
+    EXPECT_TRUE(ReadAll(pkg).contains("<comment>ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾌｧｲﾙ</comment>"));
+    // Written files start the database updates; an unchanged second run starts nothing.
+    const size_t started = rec.starts.size();
+    ASSERT_TRUE(FileTypes::Register());
+    EXPECT_EQ(rec.starts.size(), started);
+    FileTypes::SetDataHomeForTest(QString());
+
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (xdgMime.isEmpty() || update.isEmpty())
+        GTEST_SKIP() << "xdg-mime or update-mime-database missing";
+    ASSERT_EQ(QProcess::execute(update, {home.path() + QStringLiteral("/mime")}), 0);
+    QTemporaryDir files;
+    struct Case { const char* name; const char* mime; };
+    const Case cases[] = {{"A.PNT", "application/x-quorvel-pointfile"}, {"b.pnb", "application/x-quorvel-pointfileback"},
+                          {"C.TRC", "application/x-quorvel-tracefile"}, {"d.trb", "application/x-quorvel-tracefileback"}};
+    for (const Case& c : cases) {
+        const QString f = files.path() + QLatin1Char('/') + QLatin1String(c.name);
+        WriteAll(f, QByteArray(16, '\0'));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        p.setProcessEnvironment(env);
+        p.start(xdgMime, {QStringLiteral("query"), QStringLiteral("filetype"), f});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QLatin1String(c.mime)) << c.name;
+    }
+}
