@@ -5,8 +5,9 @@
 // What the dispatch relies on beyond these members:
 // - Loading a window (Windows::Load) prepares it and its map control from its
 //   settings section; showing it (Windows::Show) runs its first activation
-//   before Show returns, so a ProAtlas window that finds no map data has
-//   already closed itself when Show comes back.
+//   before Show returns (in its showEvent), so a ProAtlas window that finds
+//   no map data has already closed itself (close() or Windows::Unload) when
+//   Show comes back; the dispatch then leaves AtrasViewOpen false.
 // - Closing a window (also by its close box or at shutdown) sets
 //   General::MapFanViewOpen or General::AtrasViewOpen back to false.
 // - On activation a window sets the mouse pointer of General::MapCallForm back
