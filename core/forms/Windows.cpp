@@ -86,12 +86,17 @@ QWidget* Load(const QString& name)
 
 QWidget* Show(const QString& name)
 {
-    QWidget* w = Load(name);
+    QPointer<QWidget> w = Load(name);
     if (!w)
         return nullptr;
-    QWidget* frame = w->parentWidget() ? w->parentWidget() : w;
+    QPointer<QWidget> frame = w->parentWidget() ? w->parentWidget() : w.data();
+    // Shown once, so that a window that closes itself as it is first shown
+    // stays closed.
+    if (frame != w)
+        w->show();
     frame->show();
-    w->show();
+    if (!w || !frame || w->isHidden() || frame->isHidden())
+        return w;
     frame->raise();
     frame->activateWindow();
     w->setFocus();

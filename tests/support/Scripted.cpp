@@ -26,10 +26,19 @@ ScriptedMsgBox::ScriptedMsgBox()
     });
 }
 
+// By default any message box fails the test that caused it.
+static void installStrictMsgBox()
+{
+    SetMsgBoxHandler([](const QString& text, int, const QString& title) {
+        ADD_FAILURE() << "unexpected message: " << text.toStdString() << " [" << title.toStdString() << "]";
+        return static_cast<int>(Vb::Cancel);
+    });
+}
+
 ScriptedMsgBox::~ScriptedMsgBox()
 {
-    // Back to the strict default: any message fails.
-    Environment().SetUp();
+    // Back to the strict default (the other services stay as they are).
+    installStrictMsgBox();
 }
 
 ServiceRecorder::ServiceRecorder()
@@ -109,11 +118,7 @@ void WriteAll(const QString& path, const QByteArray& data)
 
 void Environment::SetUp()
 {
-    // By default any message box fails the test that caused it.
-    SetMsgBoxHandler([](const QString& text, int, const QString& title) {
-        ADD_FAILURE() << "unexpected message: " << text.toStdString() << " [" << title.toStdString() << "]";
-        return static_cast<int>(Vb::Cancel);
-    });
+    installStrictMsgBox();
     Services::SetLauncher([](const QString&, const QStringList&) { return false; });
     Services::SetUrlOpener([](const QString&) { return false; });
 }

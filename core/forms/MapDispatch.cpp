@@ -1,0 +1,217 @@
+#include "core/forms/MapDispatch.h"
+
+#include "core/Coords.h"
+#include "core/FieldCodecs.h"
+#include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/Settings.h"
+#include "core/forms/MapWindow.h"
+#include "core/forms/Windows.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+namespace General {
+
+namespace {
+
+const QString kDiscTitle = QStringLiteral("MapFan ActiveXの確認");
+
+// A setting read as a whole number is 0.
+bool settingIsZero(const QString& key)
+{
+    return RoundHalfEven(Val(GetSetting(key, QStringLiteral("0")))) == 0.0;
+}
+
+// The caller shows the hourglass while the dispatch works and gets its
+// default pointer back on every way out.
+class PointerGuard {
+public:
+    explicit PointerGuard(QWidget* w) : w_(w)
+    {
+        if (w_)
+            w_->setCursor(Qt::WaitCursor);
+    }
+    ~PointerGuard()
+    {
+        if (w_)
+            w_->unsetCursor();
+    }
+    PointerGuard(const PointerGuard&) = delete;
+    PointerGuard& operator=(const PointerGuard&) = delete;
+
+private:
+    QPointer<QWidget> w_;
+};
+
+void setBox(QLineEdit* box, const QString& text)
+{
+    if (box)
+        box->setText(text);
+}
+
+QString boxText(QLineEdit* box) { return box ? box->text() : QString(); }
+
+// The window is still there and not closed (a closed window lingers until
+// its deferred deletion).
+bool stillOpen(const QPointer<QWidget>& w, const QString& name)
+{
+    if (!w || Windows::Find(name) != w.data() || w->isHidden())
+        return false;
+    QWidget* frame = w->parentWidget();
+    if (frame && frame->inherits("QMdiSubWindow") && frame->isHidden())
+        return false;
+    return true;
+}
+
+// The loaded window of that name when the open flag says it is shown, else
+// a newly loaded one (opened is false then).
+QWidget* mapWindow(const QString& name, bool flagOpen, bool& opened)
+{
+    QWidget* w = flagOpen ? Windows::Find(name) : nullptr;
+    opened = w != nullptr;
+    if (!w)
+        w = Windows::Load(name);
+    return w;
+}
+
+// Asks for the map disc unless asked before in this run; false when the
+// user did not confirm.
+bool confirmDisc(bool& checked, bool ask, const QString& text)
+{
+    if (checked)
+        return true;
+    if (ask && MsgBox(text, Vb::OKCancel | Vb::Question | Vb::DefaultButton2, kDiscTitle) != Vb::OK)
+        return false;
+    checked = true;
+    return true;
+}
+
+}  // namespace
+
+QString ConfiguredMapFanWindow()
+{
+    return settingIsZero(QStringLiteral("MapFanType")) ? Windows::MapFan2 : Windows::MapFan;
+}
+
+QString ConfiguredAtrasWindow()
+{
+    return settingIsZero(QStringLiteral("AtrasVer")) ? Windows::AtrasMap : Windows::AtrasMap98;
+}
+
+MapViewResult MapFanView(QWidget* caller, const MapPosition& pos)
+{
+    MapCallForm = caller;
+    if (!confirmDisc(MapDiskChecked, settingIsZero(QStringLiteral("DiskCheck")),
+                     QStringLiteral("MapFanの地図ディスクがセットされていることを確認して下さい。")))
+        return MapViewResult::Cancelled;
+
+    PointerGuard pointer(caller);
+    MapFanLatText = MapFanLatitudeText(pos);
+    MapFanLonText = MapFanLongitudeText(pos);
+
+    const QString name = ConfiguredMapFanWindow();
+    bool opened = false;
+    QPointer<QWidget> w = mapWindow(name, MapFanViewOpen, opened);
+    auto* map = dynamic_cast<IMapFanWindow*>(w.data());
+    if (!map) {
+        if (w && !opened)
+            Windows::Unload(name);
+        return MapViewResult::NoWindow;
+    }
+
+    IMapFanControl* control = map->Mapocx();
+    if (control) {
+        control->setSzLatitude(MapFanLatText);
+        control->setSzLongitude(MapFanLonText);
+    }
+    setBox(map->Text3(), MapFanLatText);
+    setBox(map->Text4(), MapFanLonText);
+    // The boxes take the texts at fixed places: the callers pad the parts.
+    const QString lat = boxText(map->Text3());
+    const QString lon = boxText(map->Text4());
+    setBox(map->PosiDataN(0), lat.mid(1, 2));
+    setBox(map->PosiDataN(1), lat.mid(4, 2));
+    setBox(map->PosiDataN(2), lat.mid(7, 2));
+    setBox(map->PosiDataN(3), lat.mid(10));
+    setBox(map->PosiDataE(0), lon.mid(1, 3));
+    setBox(map->PosiDataE(1), lon.mid(5, 2));
+    setBox(map->PosiDataE(2), lon.mid(8, 2));
+    setBox(map->PosiDataE(3), lon.mid(11));
+    if (control)
+        control->Refresh();
+
+    if (!opened) {
+        Windows::Show(name);
+        if (!stillOpen(w, name))
+            return MapViewResult::WindowClosed;
+        MapFanViewOpen = true;
+    }
+    if (!stillOpen(w, name))
+        return MapViewResult::WindowClosed;
+    map->SetCaption();
+    return MapViewResult::Shown;
+}
+
+MapViewResult AtrasView(QWidget* caller, const MapPosition& pos)
+{
+    MapCallForm = caller;
+    // Asked once per run, whatever DiskCheck holds and whichever version.
+    if (!confirmDisc(AtrasDiskChecked, true,
+                     QStringLiteral("ProAtras97の地図ディスクがセットされていることを確認して下さい。")))
+        return MapViewResult::Cancelled;
+
+    PointerGuard pointer(caller);
+    const auto latMs = AtrasMilliseconds(pos.n[0], pos.n[1], pos.n[2], pos.n[3]);
+    const auto lonMs = AtrasMilliseconds(pos.e[0], pos.e[1], pos.e[2], pos.e[3]);
+    if (!latMs || !lonMs)
+        return MapViewResult::BadPosition;
+
+    const QString name = ConfiguredAtrasWindow();
+    bool opened = false;
+    QPointer<QWidget> w = mapWindow(name, AtrasViewOpen, opened);
+    auto* map = dynamic_cast<IAtrasMapWindow*>(w.data());
+    if (!map) {
+        if (w && !opened)
+            Windows::Unload(name);
+        return MapViewResult::NoWindow;
+    }
+
+    AtrasLatMs = *latMs;
+    for (int i = 0; i < 4; ++i)
+        setBox(map->PosiDataN(i), pos.n[static_cast<size_t>(i)]);
+    AtrasLonMs = *lonMs;
+    for (int i = 0; i < 4; ++i)
+        setBox(map->PosiDataE(i), pos.e[static_cast<size_t>(i)]);
+    map->SetMapPostion();
+
+    if (!opened) {
+        // Its first activation runs here; without map data it closes itself,
+        // and then it is not open: the next request loads it again.
+        Windows::Show(name);
+        if (!stillOpen(w, name))
+            return MapViewResult::WindowClosed;
+        AtrasViewOpen = true;
+    }
+    if (!stillOpen(w, name))
+        return MapViewResult::WindowClosed;
+    map->SetCaption(AtrasLatMs, AtrasLonMs);
+    return MapViewResult::Shown;
+}
+
+MapViewResult MapFanView(QWidget* caller, const QString& n0, const QString& n1, const QString& n2,
+                         const QString& n3, const QString& e0, const QString& e1, const QString& e2,
+                         const QString& e3)
+{
+    return MapFanView(caller, MapPosition{{n0, n1, n2, n3}, {e0, e1, e2, e3}});
+}
+
+MapViewResult AtrasView(QWidget* caller, const QString& n0, const QString& n1, const QString& n2,
+                        const QString& n3, const QString& e0, const QString& e1, const QString& e2,
+                        const QString& e3)
+{
+    return AtrasView(caller, MapPosition{{n0, n1, n2, n3}, {e0, e1, e2, e3}});
+}
+
+}  // namespace General

@@ -1,0 +1,62 @@
+// The overlay discs' menu pages: in the built-in page viewer or in another
+// browser named in the settings.
+#include "core/CoreCommands.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/Services.h"
+#include "core/Settings.h"
+#include "core/forms/PageViewer.h"
+#include "core/forms/Windows.h"
+
+namespace General {
+
+namespace {
+QString menuPage(int index)
+{
+    switch (index) {
+    case 0: return QStringLiteral("sam2.htm");
+    case 1: return QStringLiteral("Eastmenu.htm");
+    case 2: return QStringLiteral("Westmenu.htm");
+    case 3: return QStringLiteral("Mainmenu.htm");
+    default: return {};
+    }
+}
+}  // namespace
+
+void OverMenuView(int index)
+{
+    if (GetSetting(QStringLiteral("OthCheck0"), QStringLiteral("0")) != QLatin1String("1")) {
+        MsgBox(QStringLiteral("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰの出力環境がありません。\r環境設定を確認してください。"), Vb::Exclamation);
+        return;
+    }
+    QString folder = GetSetting(QStringLiteral("OverDrive") + QString::number(index), QStringLiteral("C:"));
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    if (folder.size() > 3) {
+        MsgBox(QStringLiteral("ｵｰﾊﾞﾚｲﾃﾞｨｽｸのﾒﾆｭｰ表示は、CD-ROMを直接指定しないと正常に再生できない場合があります。"),
+               Vb::Exclamation);
+    }
+    // The disc's page in whatever letter case the disc spells it.
+    const QString page = Paths::Resolve(folder, menuPage(index));
+
+    if (GetSetting(QStringLiteral("DocOption"), QStringLiteral("0")) == QLatin1String("0")) {
+        auto* viewer = dynamic_cast<IPageViewer*>(Windows::Load(Windows::WWWForm));
+        if (!viewer)
+            return;
+        viewer->Navigate(page);
+        Windows::Show(Windows::WWWForm);
+        return;
+    }
+
+    const QString browser = GetSetting(QStringLiteral("WWWname"), QString());
+    if (browser.isEmpty()) {
+        MsgBox(QStringLiteral("WWWﾌﾞﾗｳｻﾞの実行ﾌｧｲﾙ名が指定されていません。\r環境設定を確認してください。"),
+               Vb::Exclamation);
+        return;
+    }
+    if (!Services::StartProgram(browser, {page}))
+        MsgBox(QStringLiteral("WWWﾌﾞﾗｳｻﾞの起動に失敗しました。\r") + GetSetting(QStringLiteral("WWWname"), QString()),
+               Vb::Exclamation);
+}
+
+}  // namespace General
