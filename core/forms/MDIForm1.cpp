@@ -110,6 +110,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 
 MDIForm1::~MDIForm1()
 {
+    // The children go first, while the frame is still whole, and without
+    // the frame following their activation any more.
+    destroying_ = true;
+    disconnect(MDIClient, nullptr, this, nullptr);
+    delete MDIClient;
+    MDIClient = nullptr;
     if (Windows::MainWindow() == this) {
         Windows::SetMainWindow(nullptr);
         Windows::SetChildHost({});
@@ -183,7 +189,10 @@ void MDIForm1::addChild(QWidget* child)
         // When the child goes, its menus go with it; the active window's
         // menus are shown again once the workspace has settled.
         connect(bar, &QObject::destroyed, this,
-                [this] { QTimer::singleShot(0, this, [this] { childActivated(MDIClient->activeSubWindow()); }); });
+                [this] {
+                    if (!destroying_)
+                        QTimer::singleShot(0, this, [this] { childActivated(MDIClient->activeSubWindow()); });
+                });
     }
 }
 

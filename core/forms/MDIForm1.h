@@ -86,7 +86,8 @@ private:
 
     QMenuBar* frameBar_ = nullptr;
     QList<QAction*> frameMenus_;
-    QPointer<QMenuBar> shownBar_;  // the child's menu bar whose menus are shown, if any
+    QPointer<QMenuBar> shownBar_;
+    bool destroying_ = false;  // the child's menu bar whose menus are shown, if any
 };
 
 // The menu bar a child window carries (a QMainWindow's menu bar, or a
