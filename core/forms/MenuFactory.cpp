@@ -119,7 +119,7 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& o)
             });
 }
 
-void FillOverMenu(QMenu* menu, QWidget* owner)
+void FillOverMenu(QMenu* menu)
 {
     struct Disc {
         const char* name;
@@ -147,7 +147,6 @@ void FillOverMenu(QMenu* menu, QWidget* owner)
         const QString viewer = d.viewer;
         connect(AddItem(sub, QString::fromLatin1(d.viewItem), d.viewCaption), [viewer] { Windows::Show(viewer); });
     }
-    (void)owner;
 }
 
 void FillWindowMenu(QMenu* menu)
@@ -198,10 +197,10 @@ QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
     return m;
 }
 
-QMenu* AddOverMenu(QMenuBar* bar, QWidget* owner)
+QMenu* AddOverMenu(QMenuBar* bar)
 {
     QMenu* m = AddMenu(bar, QStringLiteral("mnuOver"), QStringLiteral("ｵｰﾊﾞｰﾚｲ(&O)"));
-    FillOverMenu(m, owner);
+    FillOverMenu(m);
     return m;
 }
 
@@ -222,7 +221,7 @@ QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner)
 void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
 {
     AddToolMenu(bar, owner, options);
-    AddOverMenu(bar, owner);
+    AddOverMenu(bar);
     AddWindowMenu(bar);
     AddHelpMenu(bar, owner);
 }

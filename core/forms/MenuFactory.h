@@ -45,14 +45,14 @@ struct ToolOptions {
 // The map-display items (Tool_MapFan_Active, Tool_Atras_Map) are created
 // without an action: the window connects them to its own map commands.
 void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& options);
-void FillOverMenu(QMenu* menu, QWidget* owner);
+void FillOverMenu(QMenu* menu);
 void FillWindowMenu(QMenu* menu);
 void FillHelpMenu(QMenu* menu, QWidget* owner);
 
 // Adds "ﾂｰﾙ(&T)" (Tool_Menu), "ｵｰﾊﾞｰﾚｲ(&O)" (mnuOver), "ｳｨﾝﾄﾞｳ(&W)" (mnuWindow)
 // and "ﾍﾙﾌﾟ(&H)" (Help_Menu) to bar, in that order.
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
-QMenu* AddOverMenu(QMenuBar* bar, QWidget* owner);
+QMenu* AddOverMenu(QMenuBar* bar);
 QMenu* AddWindowMenu(QMenuBar* bar);
 QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner);
 void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options);

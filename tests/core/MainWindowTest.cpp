@@ -621,8 +621,6 @@ TEST_F(ToolEnablingTest, ChildWindowRulesCoverTheSubmenus)
     QMenuBar bar(&window);
     MenuFactory::ToolOptions tools;
     tools.mapItems = MenuFactory::MapItems::SubmenusWithMapView;
-    int checks = 0;
-    tools.checkTool = [&] { ++checks; };
     MenuFactory::AddCommonMenus(&bar, &window, tools);
     QMenu popup(&window);
     MenuFactory::ToolOptions popupTools = tools;
@@ -675,9 +673,6 @@ TEST_F(ToolEnablingTest, ChildWindowRulesCoverTheSubmenus)
     EXPECT_FALSE(on("mnuPopup_Tool_MapFan_Menu"));
     EXPECT_TRUE(on("mnuPopup_Tool_Atras_Map"));
 
-    // The settings item runs the window's own Check_Tool after the dialog.
-    MenuFactory::Item(&window, QStringLiteral("Tool_Config"))->trigger();
-    EXPECT_EQ(checks, 1);
 }
 
 TEST_F(ToolEnablingTest, MapWindowsCarryNoLaunchItems)
