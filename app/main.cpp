@@ -1,7 +1,8 @@
+#include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -12,9 +13,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
     WidgetServices::Install();
 
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Trelliswick"));
-    frame.resize(800, 500);
-    frame.show();
+    // The command line is one text: the file to open, quotes allowed.
+    const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+
+    MDIForm1 frame;
+    frame.StartUp(commandLine);
     return app.exec();
 }

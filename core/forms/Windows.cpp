@@ -59,10 +59,26 @@ bool IsRegistered(const QString& name) { return registry().contains(name) && reg
 
 void SetChildHost(std::function<void(QWidget*)> h) { host() = std::move(h); }
 
+namespace {
+// A window that has accepted its close is on its way out: Qt clears its
+// WA_DeleteOnClose (set by Load) when it schedules the deletion. Until the
+// deletion runs it counts as unloaded, so that it is neither found nor
+// handed out again.
+QWidget* live(Slot& slot)
+{
+    QWidget* w = slot.window.data();
+    if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) {
+        slot.window = nullptr;
+        return nullptr;
+    }
+    return w;
+}
+}  // namespace
+
 QWidget* Find(const QString& name)
 {
     auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->window.data();
+    return it == registry().end() ? nullptr : live(*it);
 }
 
 QWidget* Load(const QString& name)
@@ -70,8 +86,8 @@ QWidget* Load(const QString& name)
     auto it = registry().find(name);
     if (it == registry().end() || !it->factory)
         return nullptr;
-    if (it->window)
-        return it->window;
+    if (QWidget* w = live(*it))
+        return w;
     QWidget* w = it->factory();
     if (!w)
         return nullptr;
@@ -110,10 +126,12 @@ bool Unload(const QString& name)
         return true;
     // A child of the workspace is closed through its sub-window frame.
     QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
+    // (A sub-window closes its widget first and gives up when it refuses.)
     if (!frame->close())
         return false;
-    if (frame != w && Find(name) && !w->close())
+    if (frame != w && live(registry()[name]) && !w->close())
         return false;
+    registry()[name].window = nullptr;
     return true;
 }
 

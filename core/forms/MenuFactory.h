@@ -1,0 +1,97 @@
+// The menus that the main window and every child window carry alike: the
+// tool, overlay, window and help menus. Each item is a QAction whose
+// objectName is the item's name (indexed items as "Name(i)"), with its
+// caption and shortcut, wired to the shared commands. A submenu's QMenu and
+// its menu action both carry the submenu's name.
+//
+// Check_Tool and Check_MapTool of every window apply the same rules to that
+// window's own items: CheckTool / CheckMapTool below look the items up by
+// name under the object that holds the window's menus.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QWidget;
+
+namespace MenuFactory {
+
+// "Name(i)": the objectName of item i of an indexed item.
+QString Indexed(const QString& name, int index);
+
+// Where the map programs' launch items stand in the tool menu.
+enum class MapItems {
+    InToolMenu,           // the main window: Tool_MapFan and Tool_Atras directly in the tool menu
+    Submenus,             // "MapFan" / "ProAtras" submenus holding the launch items
+    SubmenusWithMapView,  // the same, each with its map-display item first
+    None,                 // the map windows: no launch items at all
+};
+
+struct ToolOptions {
+    MapItems mapItems = MapItems::Submenus;
+    bool binEdit = true;         // some viewers have no binary-editor item
+    bool fileMentAction = true;  // some viewers leave the maintenance item without an action
+    // Run after the settings dialog closes: the window's own Check_Tool.
+    std::function<void()> checkTool;
+    // Prefix of every name ("mnuPopup_" for a pop-up copy of the tool menu).
+    QString prefix;
+};
+
+// Fills menu with the tool menu's items. owner is the dialogs' parent.
+// The map-display items (Tool_MapFan_Active, Tool_Atras_Map) are created
+// without an action: the window connects them to its own map commands.
+void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& options);
+void FillOverMenu(QMenu* menu);
+void FillWindowMenu(QMenu* menu);
+void FillHelpMenu(QMenu* menu, QWidget* owner);
+
+// Adds "ﾂｰﾙ(&T)" (Tool_Menu), "ｵｰﾊﾞｰﾚｲ(&O)" (mnuOver), "ｳｨﾝﾄﾞｳ(&W)" (mnuWindow)
+// and "ﾍﾙﾌﾟ(&H)" (Help_Menu) to bar, in that order.
+QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
+QMenu* AddOverMenu(QMenuBar* bar);
+QMenu* AddWindowMenu(QMenuBar* bar);
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner);
+void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
+
+// A submenu under bar (or any menu): objectName on the menu and its action.
+QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption);
+QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
+// An item: objectName name, caption, optional shortcut.
+QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
+QAction* AddSeparator(QMenu* menu, const QString& name);
+
+// The item (action, or the menu action of a submenu) named name under root.
+QAction* Item(const QObject* root, const QString& name);
+
+// What CheckMapTool found, for a window's own extras (a map button, a
+// status panel).
+struct MapToolState {
+    bool mapFan = false;  // MapFanPath set and a MapFan control-file check passed
+    bool atras = false;   // ProAtrasPath set and the ProAtlas check passed
+};
+
+// The map-item rules on the items under root (names with prefix):
+// - the launch items directly in the tool menu (no Tool_MapFan_Menu): with
+//   MapFanPath empty Tool_MapFan keeps its state, otherwise it is enabled
+//   exactly when CheckMapOcx or CheckMapFanOcx passes; Tool_Atras likewise
+//   with ProAtrasPath and CheckAtrasOcx;
+// - the launch items in submenus: with MapFanPath empty Tool_MapFan_Menu is
+//   disabled; otherwise it is enabled, and Tool_MapFan_Active is enabled
+//   when a MapFan check passes, else Tool_MapFan_Active and the submenu are
+//   disabled. The same for ProAtras, where a failed check also disables
+//   Tool_Atras.
+// Items a window lacks are skipped.
+MapToolState CheckMapTool(const QObject* root, const QString& prefix = QString());
+
+// CheckMapTool, then Tool_Kiseki, Tool_BinEdit and the submenu Tool_Opning
+// enabled exactly when KisekiPath, BinEditPath and GifEditPath are set.
+MapToolState CheckTool(const QObject* root, const QString& prefix = QString());
+
+// Help_Index: opens Wendlock.html of the program folder in the browser.
+void ShowHelpIndex();
+
+}  // namespace MenuFactory
