@@ -1,5 +1,7 @@
 #include "core/forms/frmAbout.h"
 
+#include "core/Launch.h"
+
 #include "core/CoreCommands.h"
 #include "core/MsgBox.h"
 #include "core/forms/Dialogs.h"
@@ -16,10 +18,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-// Placeholders on a domain reserved for examples.
-const QString frmAbout::MailAddress = QStringLiteral("kestrane@example.com");
-const QString frmAbout::HomePageUrl = QStringLiteral("https://www.example.com/kestrane/");
-const QString frmAbout::SupportPageUrl = QStringLiteral("https://www.example.org/trelliswick/");
+// The same contact points the help menu opens.
+const QString frmAbout::MailAddress = General::MailAddress;
+const QString frmAbout::HomePageUrl = General::HomePageUrl;
+const QString frmAbout::SupportPageUrl = General::SupportPageUrl;
 
 QString frmAbout::VersionText(int major, int minor, int revision)
 {
