@@ -1,0 +1,9 @@
+#include "points/forms/PointWindows.h"
+
+#include "core/forms/Windows.h"
+#include "points/forms/Wendlock.h"
+
+void RegisterPointWindows()
+{
+    Windows::Register(Windows::PointEditor, [] { return new Wendlock; });
+}

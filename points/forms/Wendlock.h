@@ -1,0 +1,183 @@
+// Wendlock, the point editor: a child window of the main window that shows
+// the registered points of one point file as a report list and keeps them in
+// its (hidden) Point list. The list holds no data of its own: every change
+// ends in SetListView, and the "No." column ties each row to its data index,
+// so sorting never reorders the data.
+#pragma once
+
+#include "core/PointList.h"
+#include "core/forms/Windows.h"
+#include "points/PointListRules.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+class KeyedStatusBar;
+class ListModel;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class SortCycleProxy;
+
+class Wendlock : public QWidget, public IPointEditor, public IMapCaller {
+    Q_OBJECT
+public:
+    explicit Wendlock(QWidget* parent = nullptr);
+    ~Wendlock() override;
+
+    // --- what other windows use -------------------------------------------
+    // True while the data has unsaved changes.
+    bool UpDateFlg() const override { return upDateFlg_; }
+    // The file commands clear the flag after open, new and save.
+    void SetUpDateFlg(bool value) { upDateFlg_ = value; }
+    void SetFirstProc(bool first) override { FirstProc = first; }
+    // True until the first activation has opened a file or started new data.
+    bool FirstProc = true;
+    // The point file the editor shows and saves (empty for new data).
+    QString PointEditFile;
+
+    General::PointList& Points() override { return PointList_; }
+    const General::PointList& Points() const { return PointList_; }
+
+    // Rebuilds the list from the Point list with the home and avoid-area rules.
+    void SetListView();
+    // Counts the selected rows and enables the editing items by the count.
+    void CheckSelectItemCount();
+    void SetStatusBar(const QString& pName, const QString& cText, const QString& cTip);
+    void SetStatusBarEnable(const QString& pName, bool bflg);
+    // Marks the data changed (nothing while a file is being loaded).
+    void Set_UpDateFlg();
+    // Brings the open map window and the open property window to the
+    // current point.
+    void UpDateForm();
+    // To be called once after rows were appended to all nine lists.
+    void AddDataUpDate() override;
+    // Appends the add defaults to the eight lists other than PointName.
+    void AddInitialData();
+
+    // The position boxes a map window fills before calling SetPosiTable.
+    QLineEdit* PosiDataN(int index) override;
+    QLineEdit* PosiDataE(int index) override;
+    // Takes the position of the boxes into the current point.
+    void SetPosiTable() override;
+
+    // Entry points of commands that other parts of the editor provide. Each
+    // does nothing yet, as stated beside it in the source.
+    void MapViewClick() override;
+    void DataFileOpen() override;
+    void Check_Tool();
+    void Check_MapTool();
+    void SetPointProp();
+
+    // Main window status and the window that asks for maps; run on every
+    // activation.
+    void Form_Activate();
+
+    int SelectedCount() const { return selectedCount_; }
+    int AvoidAreaCount() const { return avoidAreaCount_; }
+    // The data indexes of the selected rows, ascending.
+    QList<int> SelectedDataIndexes() const;
+    // Selects the rows of these data indexes (the first becomes current).
+    void SelectDataIndexes(const QList<int>& indexes);
+    // The icon (Points::RowIcon) shown on the row of a data index.
+    int RowIconOf(int dataIndex) const;
+    // The text shown in a view row and column.
+    QString ViewText(int viewRow, int column) const;
+    SortCycleProxy* SortProxy() const { return proxy_; }
+    // A click on a column header (the sort cycle).
+    void ColumnClick(int column);
+
+    // --- controls -----------------------------------------------------------
+    QTableView* ListView1 = nullptr;
+    KeyedStatusBar* StatusBar1 = nullptr;
+    QFrame* MainFrame = nullptr;  // hidden: the position boxes
+
+    // Edit menu items (the menu bar places them; their shortcuts work here).
+    QAction* Edit_Add = nullptr;
+    QAction* Edit_Insert = nullptr;
+    QAction* Edit_Del = nullptr;
+    QAction* Edit_Type[3] = {};
+    QAction* Edit_Move = nullptr;
+    QAction* Edit_AutoItem[3] = {};
+    QAction* Edit_FileAdd = nullptr;
+    QAction* Edit_Prop = nullptr;
+    // Map items the selection count switches (the tool menu places them).
+    QAction* Tool_MapFan_Active = nullptr;
+    QAction* Tool_Atras_Map = nullptr;
+
+    // Pop-up menu of the list and its items.
+    QMenu* mnuPopup = nullptr;
+    QAction* mnuPopup_Add = nullptr;
+    QAction* mnuPopup_Ins = nullptr;
+    QAction* mnuPopup_Del = nullptr;
+    QAction* mnuPopup_Type[3] = {};
+    QAction* mnuPopup_Edit_Move = nullptr;
+    QAction* mnuPopup_Edit_AutoItem[3] = {};
+    QAction* mnuPopup_Edit_FileAdd = nullptr;
+    QAction* mnuPopup_MapView = nullptr;
+    QAction* mnuPopup_Tool_MapFan_Active = nullptr;
+    QAction* mnuPopup_Tool_Atras_Map = nullptr;
+    QAction* mnuPopup_Prop = nullptr;
+
+public Q_SLOTS:
+    // Edit commands.
+    void DataAdd();
+    void DataIns();
+    void DataDell();
+    void Edit_Type_Click(int index);
+    void Edit_AutoItem_Click(int index);
+    void Edit_Move_Click();
+    void Edit_FileAdd_Click();
+    void Edit_Prop_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* frame() const;
+    void buildActions();
+    void buildPopup();
+    void loadSettings();
+    void SaveWindowSettings();
+    void applyPlacement();
+    void currentRowChanged();
+    void listSelectionChanged();
+    void showPopup(const QPoint& pos);
+    void labelEdited(int dataIndex, const QString& text);
+    void statusPanelClicked(const QString& key);
+    void statusPanelDoubleClicked(const QString& key);
+    bool validIndex(int index) const { return index >= 0 && index < PointList_.count(); }
+    // Commands whose dialogs come with other parts of the editor; each
+    // returns whether its dialog ran.
+    bool ShowDataMoveDialog();
+    bool ShowFileAddDialog();
+    void Tool_MapFan_Active_Click();
+    void Tool_Atras_Map_Click();
+    void File_Prop_Click();
+
+    General::PointList PointList_;
+    QVector<Points::ListRow> rows_;  // what the rows show, made by the last rebuild
+    ListModel* model_ = nullptr;
+    SortCycleProxy* proxy_ = nullptr;
+    QLineEdit* posiDataN_[4] = {};
+    QLineEdit* posiDataE_[4] = {};
+
+    bool upDateFlg_ = false;
+    int selectedCount_ = 0;
+    int avoidAreaCount_ = 0;
+    bool rebuilding_ = false;
+    bool rowClickBusy_ = false;
+    bool countBusy_ = false;
+    bool unloaded_ = false;
+    bool placed_ = false;
+
+    // Placement read at load, in twips (negative: keep the designed value).
+    int leftTw_ = 0, topTw_ = 0, widthTw_ = -1, heightTw_ = -1;
+    QVector<int> columnTw_;
+};
