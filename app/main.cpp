@@ -1,5 +1,6 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
+#include "points/forms/PointWindows.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
     WidgetServices::Install();
+    RegisterPointWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
