@@ -166,6 +166,10 @@ void DriveListBox::choose(int index)
         setCurrentIndex(previous_);
         return;
     }
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
     previous_ = index;
     Q_EMIT changed(root);
 }
