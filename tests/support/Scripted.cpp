@@ -1,4 +1,5 @@
 #include "tests/support/Scripted.h"
+#include "tests/support/ScriptedFileDialog.h"
 
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -121,6 +122,8 @@ void Environment::SetUp()
     installStrictMsgBox();
     Services::SetLauncher([](const QString&, const QStringList&) { return false; });
     Services::SetUrlOpener([](const QString&) { return false; });
+    // Likewise any file dialog.
+    InstallStrictFileDialog();
 }
 
 }  // namespace TestSupport

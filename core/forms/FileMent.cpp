@@ -1,0 +1,351 @@
+#include "core/forms/FileMent.h"
+
+#include "core/FieldCodecs.h"
+#include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/PointList.h"
+#include "core/Settings.h"
+#include "core/forms/Dialogs.h"
+#include "core/forms/DirListBox.h"
+#include "core/forms/DriveListBox.h"
+#include "core/forms/FileListBox.h"
+#include "core/forms/Twips.h"
+#include "core/forms/Windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Point file fields: count at 51, group name at 52, names of the records.
+constexpr int PointCountPos = 51;
+constexpr int GroupNamePos = 52;
+constexpr int NameSize = 20;
+constexpr int RecordStart = 112;
+constexpr int RecordSize = 92;
+constexpr int RecordNamePos = 32;
+// Track file field: the track name at 72.
+constexpr int TrackNamePos = 72;
+
+// Reads a file whole into a fresh FileBuf; bytes beyond its end read as 0.
+bool readIntoFileBuf(const QString& path)
+{
+    General::ClearFileBuf();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.read(General::FileBufSize);
+    std::copy(data.begin(), data.end(), General::FileBuf.begin());
+    return true;
+}
+
+bool isTrackFile(const QString& name)
+{
+    return name.endsWith(QLatin1String(".trc"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".trb"), Qt::CaseInsensitive);
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Copies source over target through a temporary file beside it, so that a
+// failure leaves the target as it was.
+bool copyFile(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(data) != data.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+}  // namespace
+
+FileMent::FileMent(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FileMent"));
+    setWindowTitle(QStringLiteral("ﾌｧｲﾙの保守"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    CommDlg.OwnerhWnd = this;
+    buildControls();
+    Form_Load();
+}
+
+void FileMent::buildControls()
+{
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto* top = new QVBoxLayout(this);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+    Label3 = named(new QLabel(QStringLiteral("PCカードデータのパス(&P)："), this), "Label3");
+    Drive = named(new DriveListBox(this), "Drive");
+    Label3->setBuddy(Drive);
+    Dir = named(new DirListBox(this), "Dir");
+    File = named(new FileListBox(this), "File");
+    File->hide();
+    FileList = named(new QListWidget(this), "FileList");
+    InfoList = named(new QListWidget(this), "InfoList");
+    InfoList->setFocusPolicy(Qt::NoFocus);
+    QPalette ip = InfoList->palette();
+    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
+    InfoList->setPalette(ip);
+    FileList->setFixedWidth(Twips::ToPixels(2955));
+    InfoList->setFixedWidth(Twips::ToPixels(5775 - 2955));
+    NameLabel = named(new QLabel(this), "NameLabel");
+    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
+    FileType = named(new QComboBox(this), "FileType");
+    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                        QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
+                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
+    FileType->setCurrentIndex(-1);
+    Label1->setBuddy(FileType);
+    FileViewCheck = named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
+    FileViewCheck->setChecked(true);
+    CopyCommand = named(new QPushButton(QStringLiteral("コピー"), this), "CopyCommand");
+    MoveCommand = named(new QPushButton(QStringLiteral("移動"), this), "MoveCommand");
+    DelCommand = named(new QPushButton(QStringLiteral("削除"), this), "DelCommand");
+    OKCommand = named(new QPushButton(QStringLiteral("終了(&X)"), this), "OKCommand");
+    for (QPushButton* b : {CopyCommand, MoveCommand, DelCommand})
+        b->setAutoDefault(false);
+    OKCommand->setDefault(true);
+
+    auto* head = new QGridLayout;
+    head->addWidget(Label3, 0, 0);
+    head->addWidget(Drive, 0, 1);
+    head->addWidget(Dir, 1, 0, 1, 2);
+    top->addLayout(head);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(FileList);
+    lists->addWidget(InfoList);
+    lists->addStretch(1);
+    top->addLayout(lists);
+    top->addWidget(NameLabel);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(Label1);
+    kind->addWidget(FileType, 1);
+    top->addLayout(kind);
+    top->addWidget(FileViewCheck);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CopyCommand);
+    buttons->addWidget(MoveCommand);
+    buttons->addWidget(DelCommand);
+    buttons->addStretch(1);
+    buttons->addWidget(OKCommand);
+    top->addLayout(buttons);
+
+    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int kind) {
+        File->setPattern(Pattern(kind));
+        if (!loading_)
+            ListRefresh();
+    });
+    connect(Drive, &DriveListBox::changed, this, [this](const QString& root) {
+        {
+            const QSignalBlocker block(Dir);
+            Dir->setPath(Drive->folderOf(root));
+        }
+        ListRefresh();
+    });
+    connect(Dir, &DirListBox::changed, this, [this] {
+        if (!loading_)
+            ListRefresh();
+    });
+    connect(FileList, &QListWidget::currentRowChanged, this, &FileMent::FileList_Click);
+    connect(FileViewCheck, &QCheckBox::clicked, this, &FileMent::FileViewCheck_Click);
+    connect(CopyCommand, &QPushButton::clicked, this, &FileMent::CopyCommand_Click);
+    connect(MoveCommand, &QPushButton::clicked, this, &FileMent::MoveCommand_Click);
+    connect(DelCommand, &QPushButton::clicked, this, &FileMent::DelCommand_Click);
+    connect(OKCommand, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString FileMent::Pattern(int kind)
+{
+    static const char* patterns[5] = {"*.pnt", "*.pnb", "*.trc", "*.trb", "*.*"};
+    return (kind >= 0 && kind < 5) ? QString::fromLatin1(patterns[kind]) : QStringLiteral("*.*");
+}
+
+QString FileMent::StoredName(const QString& fileName)
+{
+    return General::BufToSjisStr(isTrackFile(fileName) ? TrackNamePos : GroupNamePos, NameSize);
+}
+
+void FileMent::Form_Load()
+{
+    loading_ = true;
+    adjustSize();
+    if (QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : parentWidget()) {
+        const QRect m = main->frameGeometry();
+        move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
+    }
+
+    QString card = General::GetCardPath();
+    if (card.isEmpty())
+        card = Paths::AppPath();
+    // The card's point folder, in whatever letter case the card has it.
+    General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
+    if (!QDir::setCurrent(General::CurCardPath)) {
+        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
+                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
+               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
+        General::CurCardPath = Paths::AppPath();
+        QDir::setCurrent(General::CurCardPath);
+    }
+
+    FileType->setCurrentIndex(0);
+    Drive->setDrive(General::CurCardPath);
+    Dir->setPath(General::CurCardPath);
+    const QString view = General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"));
+    FileViewCheck->setChecked(view != QLatin1String("0"));
+    loading_ = false;
+    FileViewCheck_Click();
+    ListRefresh();
+}
+
+void FileMent::ListRefresh()
+{
+    {
+        const QSignalBlocker block(FileList);
+        FileList->clear();
+    }
+    InfoList->clear();
+    File->setPath(Dir->path());
+    NameLabel->setText(QString());
+    if (File->count() == 0)
+        return;
+    QStringList names;
+    for (int i = 0; i < File->count(); ++i) {
+        readIntoFileBuf(File->filePath(i));
+        names.append(StoredName(File->fileName(i)));
+    }
+    {
+        const QSignalBlocker block(FileList);
+        FileList->addItems(names);
+    }
+    FileList->setCurrentRow(0);
+    FileList->setFocus();
+}
+
+void FileMent::FileList_Click(int row)
+{
+    if (row < 0 || row >= File->count())
+        return;
+    NameLabel->setText(File->filePath(row));
+    if (!FileViewCheck->isChecked())
+        return;
+    FileList->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    readIntoFileBuf(File->filePath(row));
+    InfoList->clear();
+    // Track files hold positions, not points: nothing to preview.
+    if (!isTrackFile(File->fileName(row))) {
+        const int count = std::min<int>(static_cast<std::uint8_t>(General::FileBuf[PointCountPos]), General::MaxPoints);
+        QStringList names;
+        for (int k = 0; k < count; ++k)
+            names.append(General::BufToSjisStr(RecordStart + RecordSize * k + RecordNamePos, NameSize));
+        InfoList->addItems(names);
+    }
+    QApplication::restoreOverrideCursor();
+    FileList->setEnabled(true);
+    FileList->setFocus();
+}
+
+void FileMent::FileViewCheck_Click()
+{
+    const bool on = FileViewCheck->isChecked();
+    InfoList->setVisible(on);
+    FileList->setFixedWidth(Twips::ToPixels(on ? 2955 : 5775));
+    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    FileList->setFocus();
+}
+
+bool FileMent::copyTo(bool move)
+{
+    QDir::setCurrent(General::CurCardPath);
+    CommDlg.filename.clear();
+    CommDlg.DialogTitle = move ? QStringLiteral("移動先のファイル名") : QStringLiteral("コピー先のファイル名");
+    CommDlg.Filter = QStringLiteral("地点ﾌｧｲﾙ(*.PNT)|*.PNT|軌跡ﾌｧｲﾙ(*.TRC)|*.TRC|すべてのﾌｧｲﾙ (*.*)|*.*");
+    CommDlg.DefaultExt.clear();
+    CommDlg.Flags = Ofn::SaveFlags;
+    CommDlg.AlsoNoExtension = false;
+    CommDlg.ShowSave();
+    if (CommDlg.filename.isEmpty())
+        return false;
+    const QString source = NameLabel->text();
+    if (source.isEmpty())
+        return false;
+    // A name whose case variant exists names that file.
+    const QString target = Paths::ResolveFile(CommDlg.filename);
+    if (sameFile(source, target))
+        return true;  // onto itself: the file stays where it is
+    if (!copyFile(source, target))
+        return false;
+    if (move)
+        QFile::remove(source);
+    return true;
+}
+
+void FileMent::CopyCommand_Click()
+{
+    if (copyTo(false))
+        ListRefresh();
+}
+
+void FileMent::MoveCommand_Click()
+{
+    if (copyTo(true))
+        ListRefresh();
+}
+
+void FileMent::DelCommand_Click()
+{
+    const QString name = NameLabel->text();
+    if (name.isEmpty())
+        return;
+    const int answer = MsgBox(QStringLiteral("ファイル：") + name + QStringLiteral("\r\rを削除してもよろしいですか？"),
+                              Vb::YesNo | Vb::Critical | Vb::DefaultButton2, QStringLiteral("地点データの削除"));
+    if (answer != Vb::Yes)
+        return;
+    if (!QFile::remove(name))
+        MsgBox(QStringLiteral("ファイル：") + name + QStringLiteral("\r\rを削除できませんでした。"), Vb::Critical,
+               QStringLiteral("地点データの削除"));
+    ListRefresh();
+}
+
+void Dialogs::ShowFileMent(QWidget* parent)
+{
+    FileMent form(parent);
+    form.exec();
+}
