@@ -88,7 +88,9 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
             boxes[i]->setAlignment(Qt::AlignRight);
             boxes[i]->installEventFilter(this);
             QLineEdit* box = boxes[i];
-            connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+            connect(box, &QLineEdit::textChanged, this, [this] { Command1->setEnabled(true); });
+            // Typing that fills a box selects it, so that the next digit replaces it.
+            connect(box, &QLineEdit::textEdited, this, [this, box] { boxChanged(box); });
             grid->addWidget(boxes[i], c, col++);
             if (i == 2) {
                 // Seconds are followed by two marks.
@@ -415,7 +417,6 @@ void PointProp2::Form_Activate()
 
 void PointProp2::boxChanged(QLineEdit* box)
 {
-    Command1->setEnabled(true);
     const int width = box == posiE_[0] ? 3 : 2;
     if (box->text().size() >= width)
         box->selectAll();
