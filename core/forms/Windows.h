@@ -94,6 +94,16 @@ public:
     virtual void AddDataUpDate() = 0;
 };
 
+// The point editor's add-from-file command (its dialog appends registered
+// points to the point editor's own lists, marks them changed, rebuilds and
+// keeps the 100-point limit). The track editor's item of the same caption
+// runs it on the loaded point editor.
+class IPointFileAdd {
+public:
+    virtual ~IPointFileAdd() = default;
+    virtual void RunFileAdd() = 0;
+};
+
 // A window that asks for a map: the map windows write a picked position into
 // its boxes and call SetPosiTable. A window may lack the name box.
 class IMapCaller {

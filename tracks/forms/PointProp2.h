@@ -1,0 +1,101 @@
+// PointProp2, "走行軌跡のﾌﾟﾛﾊﾟﾃｨ": edits the position of the track editor's
+// current row. It holds no data of its own: the editor fills it
+// (Wendlock2::SetPointProp) and Apply writes the boxes back into the
+// editor's Track list at SelTraceIndex. The sub-second boxes count
+// eightieths of a second; the map windows get and give tenths.
+#pragma once
+
+#include "core/forms/Windows.h"
+
+#include <QWidget>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Wendlock2;
+
+class PointProp2 : public QWidget, public IMapCaller {
+    Q_OBJECT
+public:
+    explicit PointProp2(QWidget* parent = nullptr);
+    ~PointProp2() override;
+
+    // --- IMapCaller (the window has no PointName box)
+    QLineEdit* PosiDataN(int index) override;
+    QLineEdit* PosiDataE(int index) override;
+    // A map window wrote a picked position (tenths) into the boxes: the
+    // fourth boxes become eightieths and Apply is enabled.
+    void SetPosiTable() override;
+
+    void CheckDataCount();
+    void Check_Tool();
+    void Check_MapTool();
+
+    // Commands.
+    void Command1_Click();  // Apply
+    void Command2_Click();  // closes the window
+    void Edit_Back_Click();
+    void Edit_Next_Click();
+    void BackCommand_Click();
+    void NextCommand_Click();
+    void Edit_Add_Click();
+    void Edit_Ins_Click();
+    void Edit_Dell_Click();
+    void AddCommand_Click();
+    void InsCommand_Click();
+    void MapView_Click();
+    void Tool_MapFan_Active_Click();
+    void Tool_Atras_Map_Click();
+    void Form_Activate();
+
+    // The eight texts handed to the map dispatch: the boxes as they stand,
+    // the sub-second parts turned into tenths.
+    QStringList MapTexts() const;
+
+    // Controls.
+    QGroupBox* PointFrame = nullptr;
+    QLabel* Label15[2] = {};
+    QLabel* Label14[8] = {};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* BackCommand = nullptr;
+    QPushButton* NextCommand = nullptr;
+    QPushButton* AddCommand = nullptr;
+    QPushButton* InsCommand = nullptr;
+    QPushButton* MapView = nullptr;
+
+    QAction* File_End = nullptr;
+    QAction* Edit_Add = nullptr;
+    QAction* Edit_Ins = nullptr;
+    QAction* Edit_Dell = nullptr;
+    QAction* Edit_Next = nullptr;
+    QAction* Edit_Back = nullptr;
+    QAction* Tool_MapFan_Active = nullptr;
+    QAction* Tool_Atras_Map = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Wendlock2* editor() const;
+    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key = {});
+    void setEnabledByName(const QString& name, bool on);
+    void step(int delta);
+    bool boxKeyPress(QLineEdit* box, QKeyEvent* e);
+    void boxChanged(QLineEdit* box);
+
+    QLineEdit* posiN_[4] = {};
+    QLineEdit* posiE_[4] = {};
+    bool backBusy_ = false;
+    bool nextBusy_ = false;
+    bool keyBusyN_ = false;
+    bool keyBusyE_ = false;
+    bool placed_ = false;
+    int loadLeft_ = 0;  // twips
+    int loadTop_ = 0;
+};

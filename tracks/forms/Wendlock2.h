@@ -1,0 +1,162 @@
+// Wendlock2, the track editor: a child window listing the positions of one
+// driving track, one row per position, never sorted. The data is the Track
+// list (Track()); the list view is a model over it and is rebuilt from it
+// after every change (SetListView).
+#pragma once
+
+#include "core/TrackList.h"
+#include "core/forms/Windows.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class KeyedStatusBar;
+class ListModel;
+class QAction;
+class QFrame;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QTimer;
+
+class Wendlock2 : public QWidget, public IEditorWindow, public IMapCaller {
+    Q_OBJECT
+public:
+    explicit Wendlock2(QWidget* parent = nullptr);
+    ~Wendlock2() override;
+
+    // The Track list: PointName, PosiDataNList, PosiDataEList and the header
+    // texts DataType, GroupName, UpDate.
+    General::TrackList& Track() { return track_; }
+    const General::TrackList& Track() const { return track_; }
+    // PointName's current index (kept equal to SelTraceIndex).
+    int PointNameIndex() const { return pointNameIndex_; }
+    void SetPointNameIndex(int index);
+
+    // --- IEditorWindow
+    bool UpDateFlg() const override { return upDateFlg_; }
+    void SetFirstProc(bool first) override { FirstProc = first; }
+    void MapViewClick() override;
+    // The file commands' open; it opens nothing until they are part of the
+    // window (they supply it together with the first activation).
+    void DataFileOpen() override;
+
+    // --- IMapCaller: the hidden position boxes the map windows write into.
+    QLineEdit* PointNameBox() override { return PointNameText; }
+    QLineEdit* PosiDataN(int index) override;
+    QLineEdit* PosiDataE(int index) override;
+    // Takes the position in the hidden boxes (sub-second part in tenths, as
+    // the map windows write it) into the current row.
+    void SetPosiTable() override;
+
+    // --- the list
+    void SetListView();
+    void CheckSelectItemCount();
+    void ItemSell();
+    void SetStatusBar(const QString& pName, const QString& cText, const QString& cTip);
+    void SetStatusBarEnable(const QString& pName, bool bflg);
+    void Set_UpDateFlg();
+    // Clears or sets the update flag without touching the caption (the file
+    // commands clear it after open, new and save).
+    void setUpDateFlg(bool on) { upDateFlg_ = on; }
+    int SelectedCount() const { return selectedCount_; }
+    bool RowClicked() const { return rowClicked_; }
+
+    // --- editing commands
+    void DataAdd();
+    void DataIns();
+    void DataDell();
+    void AddInitialData();
+    void SetPointProp();
+    void UpDateForm();
+    void Edit_Sort_Click();     // reverses the direction of the track
+    void Edit_Prop_Click();     // the property window
+    void Edit_FileAdd_Click();  // the point editor's add-from-file command
+
+    // --- map commands and enabling
+    void Tool_MapFan_Active_Click();
+    void Tool_Atras_Map_Click();
+    void Check_MapTool();
+    void Check_Tool();
+
+    // Activation (every time the window becomes active).
+    void Form_Activate();
+
+    // Makes row index the only selected and the current row without running
+    // ItemSell (the property window's stepping does the rest itself).
+    void SelectTraceRow(int index);
+
+    // The eight texts the map dispatch gets for the current row (sub-second
+    // parts in tenths).
+    QStringList MapTextsOfCurrentRow() const;
+
+    // Public form variables.
+    bool FirstProc = true;
+    bool DriveStop = false;
+    // The driving demonstration's step timer and its stop window (the
+    // demonstration sets the window); closing the editor stops both first.
+    QTimer* DriveTimer = nullptr;
+    QPointer<QWidget> DriveStopWindow;
+
+    // Controls.
+    QTableView* ListView1 = nullptr;
+    KeyedStatusBar* StatusBar1 = nullptr;
+    QFrame* MainFrame = nullptr;
+    QLineEdit* PointNameText = nullptr;  // hidden: the current row's name
+    QMenu* mnuPopup = nullptr;
+    ListModel* Model = nullptr;
+
+    // Actions (menus are built over them by name).
+    QAction* Edit_Add = nullptr;
+    QAction* Edit_Insert = nullptr;
+    QAction* Edit_Del = nullptr;
+    QAction* Edit_Sort = nullptr;
+    QAction* Edit_FileAdd = nullptr;
+    QAction* Edit_Prop = nullptr;
+    QAction* Tool_MapFan_Active = nullptr;
+    QAction* Tool_Atras_Map = nullptr;
+    QAction* mnuPopup_Add = nullptr;
+    QAction* mnuPopup_Ins = nullptr;
+    QAction* mnuPopup_Del = nullptr;
+    QAction* mnuPopup_Edit_FileAdd = nullptr;
+    QAction* mnuPopup_MapView = nullptr;
+    QAction* mnuPopup_Tool_MapFan_Active = nullptr;
+    QAction* mnuPopup_Tool_Atras_Map = nullptr;
+    QAction* mnuPopup_Prop = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key = {});
+    void setEnabledByName(const QString& name, bool on);
+    void placeWindow();
+    void SaveWindowLayout();
+    void onCurrentRowChanged();
+    void listKeyRelease(QKeyEvent* e);
+    void listMousePress(QMouseEvent* e);
+    void listMouseRelease();
+    void mapViewPanelClick();
+
+    General::TrackList track_;
+    int pointNameIndex_ = -1;
+    bool upDateFlg_ = false;
+    bool rowClicked_ = false;
+    int selectedCount_ = 0;
+    bool rebuilding_ = false;
+    bool stepping_ = false;
+    bool itemSellBusy_ = false;
+    bool keyBusy_ = false;
+    bool pressBusy_ = false;
+    bool releaseBusy_ = false;
+    bool placed_ = false;
+    int loadLeft_ = 0;     // twips
+    int loadTop_ = 0;
+    int loadWidth_ = -1;   // -1 keeps the designed size
+    int loadHeight_ = -1;
+    QLineEdit* posiN_[4] = {};
+    QLineEdit* posiE_[4] = {};
+};
