@@ -1,6 +1,7 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
 #include "points/forms/PointWindows.h"
+#include "tracks/forms/TrackWindows.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
     WidgetServices::Install();
     RegisterPointWindows();
+    RegisterTrackWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

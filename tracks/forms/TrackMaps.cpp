@@ -1,11 +1,27 @@
 #include "tracks/forms/TrackMaps.h"
 
+#include "core/forms/MapDispatch.h"
+
+#include <QWidget>
+
 namespace TrackMaps {
 
 namespace {
+// The map dispatch; tests replace it with a fake map.
+void dispatch(Kind kind, QObject* caller, const QStringList& t)
+{
+    if (t.size() != 8)
+        return;
+    auto* w = qobject_cast<QWidget*>(caller);
+    if (kind == Kind::MapFan)
+        General::MapFanView(w, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+    else
+        General::AtrasView(w, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+}
+
 Handler& handler()
 {
-    static Handler h;
+    static Handler h = dispatch;
     return h;
 }
 }  // namespace

@@ -1,6 +1,5 @@
-// Where the track windows hand a position to the map windows. The map
-// dispatch (MapFanView / AtrasView) is wired in here by whoever provides it:
-// until a handler is installed, a map request does nothing and no map opens.
+// Where the track windows hand a position to the map windows: the map
+// dispatch (MapFanView / AtrasView) unless a test installs a fake map.
 // The texts are the eight the dispatch takes, latitude degrees, minutes,
 // seconds, tenths, then longitude degrees, minutes, seconds, tenths, already
 // padded; the track windows turn their eightieths into tenths before they
