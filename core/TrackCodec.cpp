@@ -110,7 +110,7 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
         return false;
     }
     list.GroupName = BufToSjisStr(72, 20);
-    list.UpDate = BcdToDate(12);
+    list.UpDate = DateText(12);
 
     int added = 0;
     QString step = QStringLiteral("更新日");
@@ -128,7 +128,7 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
             // taken, and bytes beyond a short file read as 0.
             const int p = TrackHeaderSize + TrackPositionSize * k;
             step = QStringLiteral("地点番号");
-            const QString label = QStringLiteral("%1").arg(k + 1, 4, 10, QLatin1Char('0'));
+            const QString label = QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
             step = QStringLiteral("経度");
             const std::uint32_t lon = Be32(p);
             if (lon >= 0x80000000u)

@@ -742,3 +742,15 @@ TEST_F(PointCodecTest, NewPointDataFollowsDefVol)
 }
 
 }  // namespace
+
+TEST(CardCodecSupport, DateTextMatchesBcdToDateForEveryByte)
+{
+    ClearFileBuf();
+    for (int v = 0; v < 256; ++v) {
+        for (int i = 0; i < 7; ++i)
+            FileBuf[100 + i] = static_cast<char>((v + 37 * i) & 0xFF);
+        ASSERT_EQ(CodecSupport::DateText(100), BcdToDate(100)) << v;
+    }
+    EXPECT_EQ(CodecSupport::Hex8(0x0FACBE33u), QStringLiteral("0FACBE33"));
+    EXPECT_EQ(CodecSupport::Hex8(0xFFFFFFFFu), QStringLiteral("FFFFFFFF"));
+}
