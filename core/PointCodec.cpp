@@ -130,23 +130,21 @@ void HexToBuf(int pos, const QString& hex)
 {
     if (hex.size() != 8)
         throw DataFault{13};
-    std::uint8_t bytes[4];
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        const QString pair = hex.mid(2 * i, 2);
-        const uint v = pair.toUInt(&ok, 16);
-        // toUInt allows signs and blanks; a pair must be two hex digits.
-        for (const QChar c : pair) {
-            const char16_t u = c.unicode();
-            if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f')))
-                ok = false;
-        }
-        if (!ok)
+    std::uint32_t v = 0;
+    for (const QChar c : hex) {
+        const char16_t u = c.unicode();
+        int d = 0;
+        if (u >= '0' && u <= '9')
+            d = u - '0';
+        else if (u >= 'A' && u <= 'F')
+            d = u - 'A' + 10;
+        else if (u >= 'a' && u <= 'f')
+            d = u - 'a' + 10;
+        else
             throw DataFault{13};
-        bytes[i] = static_cast<std::uint8_t>(v);
+        v = (v << 4) | static_cast<std::uint32_t>(d);
     }
-    for (int i = 0; i < 4; ++i)
-        FileBuf[pos + i] = static_cast<char>(bytes[i]);
+    PutBe32(pos, v);
 }
 
 std::uint32_t Be32(int pos)

@@ -6,6 +6,8 @@
 #include "core/Paths.h"
 #include "core/PointCodec.h"
 
+#include <algorithm>
+
 namespace General {
 
 using namespace CodecSupport;
@@ -118,6 +120,11 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
         const std::uint32_t count = Be32(52);
         if (count > 32767)
             throw DataFault{6};
+        const qsizetype room = std::max<qsizetype>(0, MaxTrackPositions - list.PointName.size());
+        const qsizetype expected = list.PointName.size() + std::min<qsizetype>(count, room);
+        list.PointName.reserve(expected);
+        list.PosiDataEList.reserve(expected);
+        list.PosiDataNList.reserve(expected);
         for (int k = 0; k < static_cast<int>(count); ++k) {
             if (list.PointName.size() >= MaxTrackPositions) {
                 CodecWaitCursor(false);
