@@ -32,17 +32,7 @@ int accessError(const QString& path)
     const QString dir = QFileInfo(path).absolutePath();
     return QFileInfo(dir).isDir() ? 75 : 76;
 }
-}  // namespace
 
-void SetCodecWaitCursor(std::function<void(bool busy)> hook) { waitHook() = std::move(hook); }
-
-void CodecWaitCursor(bool busy)
-{
-    if (waitHook())
-        waitHook()(busy);
-}
-
-namespace {
 // A fresh zero-filled FileBuf, reusing its memory when it is not shared.
 void ZeroFileBuf()
 {
@@ -52,6 +42,14 @@ void ZeroFileBuf()
         ClearFileBuf();
 }
 }  // namespace
+
+void SetCodecWaitCursor(std::function<void(bool busy)> hook) { waitHook() = std::move(hook); }
+
+void CodecWaitCursor(bool busy)
+{
+    if (waitHook())
+        waitHook()(busy);
+}
 
 int ReadCardFile(const QString& path)
 {
