@@ -1,0 +1,181 @@
+#include "core/TrackCodec.h"
+
+#include "core/FieldCodecs.h"
+#include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/PointCodec.h"
+
+#include <algorithm>
+
+namespace General {
+
+using namespace CodecSupport;
+
+namespace {
+const QString TemplateName = QStringLiteral("NewData.trc");
+
+QString LimitText()
+{
+    return QStringLiteral("走行軌跡データは既に") + QString::number(MaxTrackPositions) + QStringLiteral("件登録されています。");
+}
+
+// A stored coordinate must stay below 2^31: the reader refuses larger ones.
+void CheckCoordinate(int pos)
+{
+    if (Be32(pos) >= 0x80000000u)
+        throw DataFault{6};
+}
+}  // namespace
+
+bool TraceDataWrite(TrackList& list, const QString& givenPath)
+{
+    const QString path = Paths::ResolveFile(givenPath);
+    const int n = static_cast<int>(list.PointName.size());
+    if (n > MaxTrackPositions) {
+        MsgBox(LimitText(), Vb::Exclamation);
+        return false;
+    }
+    CodecWaitCursor(true);
+
+    const int templateError = ReadCardFile(Paths::Resolve(Paths::AppPath(), TemplateName));
+    if (templateError != 0) {
+        PointFilePath.clear();
+        CodecWaitCursor(false);
+        MsgBox(WriteErrorText(path, templateError), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
+        return false;
+    }
+
+    int row = 0;
+    QString step = QStringLiteral("ファイル種別");
+    try {
+        SjisStrToBuf(0, 8, list.DataType);
+
+        step = QStringLiteral("走行軌跡名称");
+        if (!AskGroupNameCut(list.GroupName)) {
+            CodecWaitCursor(false);
+            return false;
+        }
+        SjisStrToBuf(72, 20, list.GroupName);
+        SjisStrToBuf(120, 20, list.GroupName);
+
+        step = QStringLiteral("更新日");
+        list.UpDate = NowText();
+        if (!DateToBcd(12, list.UpDate))
+            throw DataFault{13};
+        PutBe32(52, static_cast<std::uint32_t>(n));
+        PutBe32(100, static_cast<std::uint32_t>(n));
+
+        for (row = 0; row < n; ++row) {
+            const int p = TrackHeaderSize + TrackPositionSize * row;
+            step = QStringLiteral("経度");
+            HexToBuf(p, Row(list.PosiDataEList, row));
+            CheckCoordinate(p);
+            step = QStringLiteral("緯度");
+            HexToBuf(p + 4, Row(list.PosiDataNList, row));
+            CheckCoordinate(p + 4);
+        }
+    } catch (const DataFault& f) {
+        PointFilePath.clear();
+        CodecWaitCursor(false);
+        MsgBox(DataErrorText(row, step, true, f.number), Vb::Critical, QStringLiteral("データエラー"));
+        return false;
+    }
+
+    PointFilePath = path;
+    const int err = WriteCardFile(path, TrackHeaderSize + TrackPositionSize * n);
+    CodecWaitCursor(false);
+    if (err != 0) {
+        PointFilePath.clear();
+        MsgBox(WriteErrorText(path, err), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
+        return false;
+    }
+    return true;
+}
+
+bool TraceDataRead(TrackList& list, const QString& givenPath)
+{
+    const QString path = Paths::ResolveFile(givenPath);
+    CodecWaitCursor(true);
+    const int err = ReadCardFile(path);
+    if (err != 0) {
+        PointFilePath.clear();
+        CodecWaitCursor(false);
+        MsgBox(ReadErrorText(path, err), Vb::Critical, QStringLiteral("ファイル読み込みエラー"));
+        return false;
+    }
+
+    list.DataType = BufToSjisStr(0, 12);
+    if (list.DataType.left(7) != QLatin1String("TRAC1.0")) {
+        CodecWaitCursor(false);
+        MsgBox(QStringLiteral("指定したデータファイルは不正です。"), Vb::Critical);
+        return false;
+    }
+    list.GroupName = BufToSjisStr(72, 20);
+    list.UpDate = DateText(12);
+
+    int added = 0;
+    QString step = QStringLiteral("更新日");
+    try {
+        const std::uint32_t count = Be32(52);
+        if (count > 32767)
+            throw DataFault{6};
+        const qsizetype room = std::max<qsizetype>(0, MaxTrackPositions - list.PointName.size());
+        const qsizetype expected = list.PointName.size() + std::min<qsizetype>(count, room);
+        list.PointName.reserve(expected);
+        list.PosiDataEList.reserve(expected);
+        list.PosiDataNList.reserve(expected);
+        for (int k = 0; k < static_cast<int>(count); ++k) {
+            if (list.PointName.size() >= MaxTrackPositions) {
+                CodecWaitCursor(false);
+                MsgBox(LimitText(), Vb::Exclamation);
+                break;
+            }
+            // The positions read stay within the buffer: at most 3,000 are
+            // taken, and bytes beyond a short file read as 0.
+            const int p = TrackHeaderSize + TrackPositionSize * k;
+            step = QStringLiteral("地点番号");
+            const QString label = QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
+            step = QStringLiteral("経度");
+            const std::uint32_t lon = Be32(p);
+            if (lon >= 0x80000000u)
+                throw DataFault{6};
+            step = QStringLiteral("緯度");
+            const std::uint32_t lat = Be32(p + 4);
+            if (lat >= 0x80000000u)
+                throw DataFault{6};
+            list.PointName.append(label);
+            list.PosiDataEList.append(Hex8(lon));
+            list.PosiDataNList.append(Hex8(lat));
+            ++added;
+        }
+    } catch (const DataFault& f) {
+        PointFilePath.clear();
+        CodecWaitCursor(false);
+        MsgBox(DataErrorText(added, step, false, f.number), Vb::Critical, QStringLiteral("データエラー"));
+        return false;
+    }
+
+    PointFilePath = path;
+    CodecWaitCursor(false);
+    return true;
+}
+
+void NewTraceData(TrackList& list)
+{
+    list.DataType = QStringLiteral("TRAC1.00");
+    list.GroupName = QStringLiteral("新規軌跡");
+    list.UpDate = NowText();
+    ClearTraceLists(list);
+    SelectFileName.clear();
+    SelTraceIndex = -1;
+}
+
+void ClearTraceLists(TrackList& list)
+{
+    list.PointName.clear();
+    list.PosiDataNList.clear();
+    list.PosiDataEList.clear();
+}
+
+}  // namespace General

@@ -1,0 +1,83 @@
+// Fixtures for the card codec tests: marked templates (every byte that a
+// writer must leave alone carries a recognisable value), the fixed save time
+// as BCD, and a way to make a file write fail even for root.
+#pragma once
+
+#include "tests/support/Scripted.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace CardFixtures {
+
+// The clock of TestSupport::ServiceRecorder (2026/12/31 12:34:56) as the
+// seven BCD bytes of the card files.
+inline const QByteArray NowBcd("\x20\x26\x12\x31\x12\x34\x56", 7);
+inline const QString NowText = QStringLiteral("2026/12/31 12:34:56");
+
+// A template of size bytes where byte i holds 0x80 | (i * 7 % 127), never 0,
+// except byte 8 (the end of the data type window), which is 0 as in the
+// shipped templates.
+inline QByteArray MarkedTemplate(int size)
+{
+    QByteArray t(size, '\0');
+    for (int i = 0; i < size; ++i)
+        t[i] = static_cast<char>(0x80 | (i * 7 % 127));
+    t[8] = 0;
+    return t;
+}
+
+inline void Put(QByteArray& buf, int pos, const QByteArray& bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i)
+        buf[pos + i] = bytes[i];
+}
+
+// bytes padded with 0 to width
+inline QByteArray Field(const QByteArray& bytes, int width)
+{
+    QByteArray f = bytes.left(width);
+    f.append(QByteArray(width - f.size(), '\0'));
+    return f;
+}
+
+inline QByteArray Be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 3; i >= 0; --i) {
+        b[i] = static_cast<char>(v & 0xFF);
+        v >>= 8;
+    }
+    return b;
+}
+
+// While it lives, files of this process cannot grow beyond limit bytes (the
+// write fails with EFBIG instead of raising SIGXFSZ). Unlike permissions,
+// this holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace CardFixtures
