@@ -6,6 +6,7 @@
 #include "core/Sjis.h"
 
 #include <QSaveFile>
+#include <QStringBuilder>
 
 namespace General {
 
@@ -36,17 +37,18 @@ bool writeExport(const QString& path, const QByteArray& bytes)
 QString AtrasPosiText(const QString& hex)
 {
     const int ms = PntPosiByo(hex) * 1000 + PntPosiByo2(hex) * 100;
-    return QString::number(PntPosiJi(hex)) + QLatin1Char('/') + QString::number(PntPosiFun(hex)) +
-           QLatin1Char('/') + QString::number(ms);
+    return QString::number(PntPosiJi(hex)) % QLatin1Char('/') % QString::number(PntPosiFun(hex)) %
+           QLatin1Char('/') % QString::number(ms);
 }
 
 QByteArray MapFanTextExportBytes(const PointList& points)
 {
     QString text = QStringLiteral("名称\t名称読み\t緯度\t経度\t電話番号") + kCrLf;
+    text.reserve(text.size() + 48 * points.count());
     for (int i = 0; i < points.count(); ++i) {
-        text += points.PointName.value(i) + kTab + points.yomiList.value(i) + kTab +
-                decimalOf(points.PosiDataNList.value(i)) + kTab + decimalOf(points.PosiDataEList.value(i)) + kTab +
-                points.TelTextList.value(i) + kTab + kCrLf;
+        text += points.PointName.value(i) % kTab % points.yomiList.value(i) % kTab %
+                decimalOf(points.PosiDataNList.value(i)) % kTab % decimalOf(points.PosiDataEList.value(i)) % kTab %
+                points.TelTextList.value(i) % kTab % kCrLf;
     }
     return Sjis::Encode(text);
 }
@@ -54,11 +56,12 @@ QByteArray MapFanTextExportBytes(const PointList& points)
 QByteArray AtrasCsvExportBytes(const PointList& points)
 {
     QString text;
+    text.reserve(80 * points.count());
     for (int i = 0; i < points.count(); ++i) {
-        const QString lat = kQuote + AtrasPosiText(points.PosiDataNList.value(i)) + kQuote;
-        const QString lon = kQuote + AtrasPosiText(points.PosiDataEList.value(i)) + kQuote;
-        text += kQuote + points.PointName.value(i) + kQuote + QLatin1Char(',') + lat + QLatin1Char(',') + lon +
-                QStringLiteral(",1.0,") + lat + QLatin1Char(',') + lon + QStringLiteral(",\"\"") + kCrLf;
+        const QString lat = kQuote % AtrasPosiText(points.PosiDataNList.value(i)) % kQuote;
+        const QString lon = kQuote % AtrasPosiText(points.PosiDataEList.value(i)) % kQuote;
+        text += kQuote % points.PointName.value(i) % kQuote % QLatin1Char(',') % lat % QLatin1Char(',') % lon %
+                QLatin1String(",1.0,") % lat % QLatin1Char(',') % lon % QLatin1String(",\"\"") % kCrLf;
     }
     return Sjis::Encode(text);
 }

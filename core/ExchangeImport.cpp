@@ -20,8 +20,8 @@ namespace {
 // tag or the ProAtlas name).
 constexpr int kMaxFields = 21;
 
-const QString kVersionTag = QStringLiteral("#MapFan_TextOutData_Version");
-const QString kSpotTag = QStringLiteral("#Spot_Data");
+constexpr QByteArrayView kVersionTag("#MapFan_TextOutData_Version");
+constexpr QByteArrayView kSpotTag("#Spot_Data");
 
 void importError(const QString& path)
 {
@@ -45,25 +45,34 @@ bool readFile(const QString& path, QByteArray& data)
 
 // The lines of a text, each without its line end. CR LF ends a line; a lone
 // CR or LF is taken as a line end too. Nothing follows the last line end.
-// Shift_JIS second bytes are never CR or LF, so the split is safe on bytes.
-std::vector<QByteArray> splitLines(const QByteArray& data)
-{
-    std::vector<QByteArray> lines;
-    qsizetype start = 0;
-    const qsizetype n = data.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.push_back(data.mid(start, i - start));
-        if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+// Shift_JIS second bytes are never CR, LF, TAB or a comma, so the splits
+// below are safe on the bytes.
+class LineReader {
+public:
+    explicit LineReader(const QByteArray& data) : data_(data) {}
+    bool next(QByteArrayView& line)
+    {
+        const qsizetype n = data_.size();
+        if (pos_ >= n)
+            return false;
+        const qsizetype start = pos_;
+        while (pos_ < n && data_[pos_] != '\r' && data_[pos_] != '\n')
+            ++pos_;
+        line = QByteArrayView(data_.constData() + start, pos_ - start);
+        if (pos_ < n && data_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < n && data_[pos_] == '\n')
+                ++pos_;
+        } else if (pos_ < n) {
+            ++pos_;  // a lone LF
+        }
+        return true;
     }
-    if (start < n)
-        lines.push_back(data.mid(start));
-    return lines;
-}
+
+private:
+    const QByteArray& data_;
+    qsizetype pos_ = 0;
+};
 
 QString importTime() { return Services::Now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
 
@@ -186,22 +195,23 @@ private:
     qsizetype pos_ = 0;
 };
 
-QString decodeField(const std::vector<QByteArray>& parts, size_t index)
+QString decodeField(const std::vector<QByteArrayView>& parts, size_t index)
 {
-    return index < parts.size() ? Sjis::Decode(parts[index]) : QString();
+    if (index >= parts.size() || parts[index].isEmpty())
+        return {};
+    return Sjis::Decode(QByteArray::fromRawData(parts[index].data(), parts[index].size()));
 }
 
-std::vector<QByteArray> splitBytes(const QByteArray& line, char sep)
+void splitBytes(QByteArrayView line, char sep, std::vector<QByteArrayView>& parts)
 {
-    std::vector<QByteArray> parts;
+    parts.clear();
     qsizetype start = 0;
     for (qsizetype i = 0; i <= line.size(); ++i) {
         if (i == line.size() || line[i] == sep) {
-            parts.push_back(line.mid(start, i - start));
+            parts.push_back(line.sliced(start, i - start));
             start = i + 1;
         }
     }
-    return parts;
 }
 
 }  // namespace
@@ -249,8 +259,11 @@ QString AtrasPosiToHex(const QString& text, bool* ok)
 void MapFanTextImportBytes(PointList& points, QStringList& infoList, const QByteArray& data, const QString& path)
 {
     const QString now = importTime();
-    for (const QByteArray& line : splitLines(data)) {
-        const std::vector<QByteArray> parts = splitBytes(line, '\t');
+    LineReader lines(data);
+    QByteArrayView line;
+    std::vector<QByteArrayView> parts;
+    while (lines.next(line)) {
+        splitBytes(line, '\t', parts);
         if (parts.size() < 2)
             return;  // a line without a TAB ends the file
         if (parts.size() - 1 > static_cast<size_t>(kMaxFields)) {
@@ -258,14 +271,14 @@ void MapFanTextImportBytes(PointList& points, QStringList& infoList, const QByte
             return;
         }
         // parts[0] is the tag, parts[k + 1] field k.
-        const QString tag = Sjis::Decode(parts[0]);
-        if (tag == kVersionTag) {
+        // The tags are ASCII, which code page 932 leaves as it is.
+        if (parts[0] == kVersionTag) {
             if (decodeField(parts, 1) != QLatin1String("2.0")) {
                 MsgBox(QStringLiteral("データタイプが不正です。"), Vb::OKOnly | Vb::Critical,
                        QStringLiteral("ファイルのインポート"));
                 return;
             }
-        } else if (tag == kSpotTag) {
+        } else if (parts[0] == kSpotTag) {
             const QString name = decodeField(parts, 2);
             const QString yomi = decodeField(parts, 3);
             QString lat, lon;
@@ -285,8 +298,11 @@ void AtrasCsvImportBytes(PointList& points, QStringList& infoList, const QByteAr
 {
     const QString now = importTime();
     static const QChar quote(u'"');
-    for (const QByteArray& line : splitLines(data)) {
-        const std::vector<QByteArray> parts = splitBytes(line, ',');
+    LineReader lines(data);
+    QByteArrayView line;
+    std::vector<QByteArrayView> parts;
+    while (lines.next(line)) {
+        splitBytes(line, ',', parts);
         if (parts.size() < 2)
             return;  // a line without a comma ends the file
         if (parts.size() > static_cast<size_t>(kMaxFields)) {
