@@ -143,6 +143,8 @@ TEST(ExchangeImport, MapFanTextFiles)
          {tokyoRow}, false, true},
         {"LF-only line ends are read too", Sjis::Encode(version + QStringLiteral("\n") + tokyoLine + QStringLiteral("\n")),
          {tokyoRow}},
+        {"lone CR line ends are read too; CR CR LF leaves a blank line",
+         Sjis::Encode(version + QStringLiteral("\r") + tokyoLine + QStringLiteral("\r\r\n") + tokyoLine), {tokyoRow}},
         {"last line without a line end", Sjis::Encode(version + QStringLiteral("\r\n") + tokyoLine), {tokyoRow}},
         {"empty file", QByteArray(), {}},
     };
