@@ -12,6 +12,7 @@
 #include "core/PointList.h"
 #include "core/forms/Windows.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -21,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMdiSubWindow;
 class QMenuBar;
 class QPushButton;
 class Wendlock;
@@ -148,4 +150,5 @@ private:
     bool unloaded_ = false;
     bool placed_ = false;
     int leftTw_ = 0, topTw_ = 0;
+    QPointer<QMdiSubWindow> activationFrame_;  // the workspace frame whose activations run Form_Activate
 };

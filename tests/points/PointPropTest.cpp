@@ -5,6 +5,8 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
+#include "core/forms/KeyedStatusBar.h"
+#include "core/forms/MDIForm1.h"
 #include "core/forms/MapWindow.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
@@ -27,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -893,4 +897,45 @@ TEST_F(PointPropTest, TheEditorOpensItOnlyForOneSelectedRow)
     flush();
     EXPECT_EQ(Windows::Find(Windows::PointProp), nullptr);
     EXPECT_FALSE(General::PointPropOpen);
+}
+
+TEST_F(PointPropTest, InTheMainWindowItIsAFixedChildWithItsOwnMenus)
+{
+    pf.writeIni(QStringLiteral("[Settings]\nPntLeft=720\nPntTop=360\n"));
+    auto frame = std::make_unique<MDIForm1>();
+    frame->show();
+    frame->activateWindow();
+    flush();
+    open(Numbered(2), 0);
+    flush();
+    auto* sub = qobject_cast<QMdiSubWindow*>(pp->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_FALSE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    EXPECT_EQ(sub->pos(), QPoint(Twips::ToPixels(720), Twips::ToPixels(360)));
+    // Active, it shows its menus in the frame's bar and names itself in the
+    // status bar.
+    frame->MDIClient->setActiveSubWindow(sub);
+    flush();
+    ASSERT_EQ(frame->MDIClient->activeSubWindow(), sub);
+    QStringList menus;
+    for (QAction* a : frame->FrameMenuBar()->actions())
+        menus << a->objectName();
+    EXPECT_EQ(menus, (QStringList{"File_Menu", "Edit_Menu", "Tool_Menu", "mnuOver", "mnuWindow", "Help_Menu"}));
+    EXPECT_EQ(frame->StatusBar1->panelText(QStringLiteral("EditType")), QStringLiteral("地点のﾌﾟﾛﾊﾟﾃｨ"));
+    EXPECT_EQ(General::MapCallForm.data(), pp);
+    if (qEnvironmentVariableIsSet("TRELLIS_GRAB"))
+        frame->grab().save(qEnvironmentVariable("TRELLIS_GRAB"));
+
+    // Closed through its frame: the place is stored from the frame.
+    sub->move(Twips::ToPixels(1440), Twips::ToPixels(0));
+    Windows::Unload(Windows::PointProp);
+    flush();
+    EXPECT_FALSE(General::PointPropOpen);
+    EXPECT_EQ(setting("PntLeft"), QString::number(Twips::FromPixels(Twips::ToPixels(1440))));
+    EXPECT_EQ(setting("PntTop"), QStringLiteral("0"));
+    for (const QString& name : {Windows::PointProp, Windows::PointEditor})
+        Windows::Unload(name);
+    flush();
+    frame.reset();
 }
