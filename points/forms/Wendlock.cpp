@@ -13,6 +13,7 @@
 #include "core/forms/Twips.h"
 #include "points/PointEdits.h"
 #include "points/forms/AutoSetForm.h"
+#include "points/forms/PointProp.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -419,6 +420,10 @@ void Wendlock::Form_Activate()
     // The first activation (FirstProc) opens the file named on the command
     // line or starts new data; that belongs to the file commands, which clear
     // FirstProc when they have run.
+    // A load leaves MapTransferring set; the first activation clears it, so
+    // that the property window's telephone box takes changes again.
+    if (FirstProc)
+        General::MapTransferring = false;
 }
 
 void Wendlock::closeEvent(QCloseEvent* event)
@@ -869,10 +874,39 @@ bool Wendlock::ShowDataMoveDialog() { return false; }
 // The add-from-file dialog FileAdd is not part of the program yet.
 bool Wendlock::ShowFileAddDialog() { return false; }
 
-// The property window PointProp is not part of the program yet: the command
-// and the refill do nothing.
-void Wendlock::Edit_Prop_Click() {}
-void Wendlock::SetPointProp() {}
+// The property window for the one selected row.
+void Wendlock::Edit_Prop_Click()
+{
+    if (selectedCount_ != 1)
+        return;
+    Windows::Load(Windows::PointProp);
+    SetPointProp();
+    Windows::Show(Windows::PointProp);
+}
+
+// Fills the property window from the current row.
+void Wendlock::SetPointProp()
+{
+    if (auto* prop = WindowAs<PointProp>(Windows::PointProp))
+        prop->ShowPoint(PointList_, General::SelPointIndex);
+}
+
+void Wendlock::StepSelection(int fromViewRow, int toViewRow)
+{
+    QItemSelectionModel* sm = ListView1->selectionModel();
+    // The list's own follow-ups stay out while the selection moves: the
+    // property window runs them itself.
+    rebuilding_ = true;
+    if (fromViewRow >= 0 && fromViewRow < proxy_->rowCount())
+        sm->select(proxy_->index(fromViewRow, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    const QModelIndex to = proxy_->index(toViewRow, 0);
+    if (to.isValid()) {
+        sm->setCurrentIndex(to, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        ListView1->scrollTo(to);
+    }
+    rebuilding_ = false;
+    CheckSelectItemCount();
+}
 
 // The map commands and the enabling of the map and tool items come with the
 // editor's menus; until then they leave everything as it is.

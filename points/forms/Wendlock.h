@@ -71,6 +71,9 @@ public:
     void Check_Tool();
     void Check_MapTool();
     void SetPointProp();
+    // Moves the selection from one view row to another (the property
+    // window's Back and Next); the current point is already set.
+    void StepSelection(int fromViewRow, int toViewRow);
 
     // Main window status and the window that asks for maps; run on every
     // activation.
