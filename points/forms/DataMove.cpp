@@ -94,7 +94,6 @@ DataMove::DataMove(General::PointList& target, QWidget* parent)
     for (int n = 0; n < 2; ++n) {
         connect(PointName[n], &QListWidget::itemClicked, this, [this, n] { rowTouched(n); });
         connect(PointName[n], &QListWidget::itemChanged, this, [this, n] { rowTouched(n); });
-        connect(PointName[n], &QListWidget::currentRowChanged, this, [this, n] { rowTouched(n); });
         connect(MoveData[n], &QPushButton::clicked, this, [this, n] { MoveData_Click(n); });
     }
     connect(OKCommand, &QPushButton::clicked, this, [this] { OKCommand_Click(); });

@@ -304,6 +304,7 @@ void Wendlock::buildPopup()
     mnuPopup->addSeparator();
     QMenu* typeMenu = mnuPopup->addMenu(QStringLiteral("種別"));
     typeMenu->setObjectName(QStringLiteral("mnuPopup_Type_Menu"));
+    typeMenu->menuAction()->setObjectName(typeMenu->objectName());
     for (int i = 0; i < 3; ++i) {
         mnuPopup_Type[i] = item(typeMenu, indexed("mnuPopup_Type", i), Edit_Type[i]->text());
         connect(mnuPopup_Type[i], &QAction::triggered, this, [this, i] { Edit_Type_Click(i); });
@@ -312,6 +313,7 @@ void Wendlock::buildPopup()
     mnuPopup_Edit_Move = item(mnuPopup, QStringLiteral("mnuPopup_Edit_Move"), QStringLiteral("並び替え(&M)..."));
     QMenu* autoMenu = mnuPopup->addMenu(QStringLiteral("一括設定"));
     autoMenu->setObjectName(QStringLiteral("mnuPopup_Edit_Auto"));
+    autoMenu->menuAction()->setObjectName(autoMenu->objectName());
     const QString autoCaptions[3] = {QStringLiteral("マーク(&M)..."), QStringLiteral("立体マーク(&S)..."),
                                      QStringLiteral("効果音(&W)...")};
     for (int i = 0; i < 3; ++i) {
