@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -231,6 +232,8 @@ Wendlock::Wendlock(QWidget* parent) : QWidget(parent)
 
     buildActions();
     buildPopup();
+    buildMenus();
+    layout->setMenuBar(MenuBar);
 
     setWindowTitle(QStringLiteral("地点登録データ"));
     Check_Tool();
@@ -285,11 +288,6 @@ void Wendlock::buildActions()
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
-
-    Tool_MapFan_Active = makeAction(this, QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
-    Tool_Atras_Map = makeAction(this, QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
-    connect(Tool_MapFan_Active, &QAction::triggered, this, &Wendlock::Tool_MapFan_Active_Click);
-    connect(Tool_Atras_Map, &QAction::triggered, this, &Wendlock::Tool_Atras_Map_Click);
 }
 
 void Wendlock::buildPopup()
@@ -307,6 +305,7 @@ void Wendlock::buildPopup()
     mnuPopup->addSeparator();
     QMenu* typeMenu = mnuPopup->addMenu(QStringLiteral("種別"));
     typeMenu->setObjectName(QStringLiteral("mnuPopup_Type_Menu"));
+    typeMenu->menuAction()->setObjectName(typeMenu->objectName());
     for (int i = 0; i < 3; ++i) {
         mnuPopup_Type[i] = item(typeMenu, indexed("mnuPopup_Type", i), Edit_Type[i]->text());
         connect(mnuPopup_Type[i], &QAction::triggered, this, [this, i] { Edit_Type_Click(i); });
@@ -315,6 +314,7 @@ void Wendlock::buildPopup()
     mnuPopup_Edit_Move = item(mnuPopup, QStringLiteral("mnuPopup_Edit_Move"), QStringLiteral("並び替え(&M)..."));
     QMenu* autoMenu = mnuPopup->addMenu(QStringLiteral("一括設定"));
     autoMenu->setObjectName(QStringLiteral("mnuPopup_Edit_Auto"));
+    autoMenu->menuAction()->setObjectName(autoMenu->objectName());
     const QString autoCaptions[3] = {QStringLiteral("マーク(&M)..."), QStringLiteral("立体マーク(&S)..."),
                                      QStringLiteral("効果音(&W)...")};
     for (int i = 0; i < 3; ++i) {
@@ -324,10 +324,7 @@ void Wendlock::buildPopup()
     mnuPopup_Edit_FileAdd = item(mnuPopup, QStringLiteral("mnuPopup_Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
     mnuPopup->addSeparator();
     mnuPopup_MapView = item(mnuPopup, QStringLiteral("mnuPopup_MapView"), QStringLiteral("地図表示(&M)..."));
-    mnuPopup_Tool_MapFan_Active = makeAction(this, QStringLiteral("mnuPopup_Tool_MapFan_Active"),
-                                             QStringLiteral("MapFanの地図表示(&E)..."));
-    mnuPopup_Tool_Atras_Map = makeAction(this, QStringLiteral("mnuPopup_Tool_Atras_Map"),
-                                         QStringLiteral("ProAtrasの地図表示(&P)..."));
+    buildPopupToolMenu();
     mnuPopup->addSeparator();
     mnuPopup_Prop = item(mnuPopup, QStringLiteral("mnuPopup_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
     mnuPopup->setDefaultAction(mnuPopup_Prop);
@@ -338,8 +335,6 @@ void Wendlock::buildPopup()
     connect(mnuPopup_Edit_Move, &QAction::triggered, this, &Wendlock::Edit_Move_Click);
     connect(mnuPopup_Edit_FileAdd, &QAction::triggered, this, &Wendlock::Edit_FileAdd_Click);
     connect(mnuPopup_MapView, &QAction::triggered, this, &Wendlock::MapViewClick);
-    connect(mnuPopup_Tool_MapFan_Active, &QAction::triggered, this, &Wendlock::Tool_MapFan_Active_Click);
-    connect(mnuPopup_Tool_Atras_Map, &QAction::triggered, this, &Wendlock::Tool_Atras_Map_Click);
     connect(mnuPopup_Prop, &QAction::triggered, this, &Wendlock::Edit_Prop_Click);
 }
 
@@ -696,9 +691,10 @@ void Wendlock::statusPanelClicked(const QString& key)
         return;
     p->setFrameShadow(QFrame::Sunken);
     p->setEnabled(false);
-    MapViewClick();
+    // A refused map leaves the panel disabled until the next Check_MapTool.
+    const bool shown = showDefaultMap();
     if (StatusBar1->panel(key) == p) {
-        p->setEnabled(true);
+        p->setEnabled(shown);
         p->setFrameShadow(QFrame::Raised);
     }
 }
@@ -867,10 +863,6 @@ void Wendlock::Edit_FileAdd_Click()
 
 // --- entry points of the commands that other parts of the editor bring ------------
 
-// The reordering dialog DataMove is not part of the program yet: nothing is
-// shown, nothing changes, and the caller does not treat it as a reordering.
-bool Wendlock::ShowDataMoveDialog() { return false; }
-
 // The add-from-file dialog FileAdd is not part of the program yet.
 bool Wendlock::ShowFileAddDialog() { return false; }
 
@@ -907,14 +899,6 @@ void Wendlock::StepSelection(int fromViewRow, int toViewRow)
     rebuilding_ = false;
     CheckSelectItemCount();
 }
-
-// The map commands and the enabling of the map and tool items come with the
-// editor's menus; until then they leave everything as it is.
-void Wendlock::MapViewClick() {}
-void Wendlock::Check_Tool() { Check_MapTool(); }
-void Wendlock::Check_MapTool() {}
-void Wendlock::Tool_MapFan_Active_Click() {}
-void Wendlock::Tool_Atras_Map_Click() {}
 
 // The file commands (open, file properties) come with their own part of the
 // editor; until then they do nothing.

@@ -19,6 +19,10 @@ class ListModel;
 class QFrame;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
+namespace General {
+struct MapPosition;
+}
 class QTableView;
 class SortCycleProxy;
 
@@ -64,12 +68,18 @@ public:
     // Takes the position of the boxes into the current point.
     void SetPosiTable() override;
 
+    // Shows the current point on the default map (setting MapView), or says
+    // why it cannot.
+    void MapViewClick() override;
+    // The map items, the pop-up's map item and the "MapView" panel from the
+    // map settings.
+    void Check_MapTool();
+    // Check_MapTool, then the tool items from the tool paths.
+    void Check_Tool();
+
     // Entry points of commands that other parts of the editor provide. Each
     // does nothing yet, as stated beside it in the source.
-    void MapViewClick() override;
     void DataFileOpen() override;
-    void Check_Tool();
-    void Check_MapTool();
     void SetPointProp();
     // Moves the selection from one view row to another (the property
     // window's Back and Next); the current point is already set.
@@ -107,7 +117,28 @@ public:
     QAction* Edit_AutoItem[3] = {};
     QAction* Edit_FileAdd = nullptr;
     QAction* Edit_Prop = nullptr;
-    // Map items the selection count switches (the tool menu places them).
+    // The menu bar; its menus move into the main window's bar while this
+    // window is active.
+    QMenuBar* MenuBar = nullptr;
+    QMenu* File_Menu = nullptr;
+    QAction* File_New = nullptr;
+    QAction* File_Open = nullptr;
+    QAction* File_Save = nullptr;
+    QAction* File_SaveAs = nullptr;
+    QMenu* File_Inport = nullptr;
+    QAction* File_Inport_MapFan = nullptr;
+    QAction* File_Inport_ProAtras = nullptr;
+    QMenu* File_Export = nullptr;
+    QAction* File_Export_MapFan = nullptr;
+    QAction* File_Export_ProAtras = nullptr;
+    QAction* File_Prop = nullptr;
+    QAction* File_End = nullptr;
+    QAction* mnuFile_Point = nullptr;
+    QAction* mnuFile_Kiseki = nullptr;
+    QAction* mnuFile_Rout = nullptr;
+    QMenu* Edit_Menu = nullptr;
+    QMenu* Tool_Menu = nullptr;
+    // The map items of the tool menu (the selection count switches them).
     QAction* Tool_MapFan_Active = nullptr;
     QAction* Tool_Atras_Map = nullptr;
 
@@ -121,6 +152,7 @@ public:
     QAction* mnuPopup_Edit_AutoItem[3] = {};
     QAction* mnuPopup_Edit_FileAdd = nullptr;
     QAction* mnuPopup_MapView = nullptr;
+    QMenu* mnuPopup_Tool_Menu = nullptr;
     QAction* mnuPopup_Tool_MapFan_Active = nullptr;
     QAction* mnuPopup_Tool_Atras_Map = nullptr;
     QAction* mnuPopup_Prop = nullptr;
@@ -135,6 +167,13 @@ public Q_SLOTS:
     void Edit_Move_Click();
     void Edit_FileAdd_Click();
     void Edit_Prop_Click();
+    // Map commands: the current point on the MapFan or the ProAtlas map.
+    // Nothing happens without a current point or while that map cannot be
+    // shown.
+    void Tool_MapFan_Active_Click();
+    void Tool_Atras_Map_Click();
+    // Shows the track editor with the focus in its list.
+    void mnuFile_Kiseki_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +185,12 @@ private:
     QWidget* frame() const;
     void buildActions();
     void buildPopup();
+    void buildMenus();
+    void buildPopupToolMenu();
+    // MapViewClick; false when the default map cannot be shown.
+    bool showDefaultMap();
+    // The current point's position as the map dispatch takes it.
+    bool currentMapPosition(General::MapPosition& pos) const;
     void loadSettings();
     void SaveWindowSettings();
     void applyPlacement();
@@ -160,8 +205,6 @@ private:
     // returns whether its dialog ran.
     bool ShowDataMoveDialog();
     bool ShowFileAddDialog();
-    void Tool_MapFan_Active_Click();
-    void Tool_Atras_Map_Click();
     void File_Prop_Click();
 
     General::PointList PointList_;

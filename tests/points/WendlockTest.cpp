@@ -716,7 +716,6 @@ TEST_F(WendlockTest, AddDataUpDateSelectsTheLastAppendedPoint)
 TEST_F(WendlockTest, DialogsNotYetInTheProgramChangeNothing)
 {
     load(Numbered(3), 1);
-    w->Edit_Move_Click();
     w->Edit_FileAdd_Click();
     w->Edit_Prop_Click();
     EXPECT_EQ(w->Points(), Numbered(3));
