@@ -283,6 +283,9 @@ MapToolState CheckMapTool(const QObject* root, const QString& prefix)
     } else {
         setEnabled(root, name("Tool_Atras_Menu"), true);
         if (state.atras) {
+            // A launch item switched off by an earlier failed check comes
+            // back once the check passes.
+            setEnabled(root, name("Tool_Atras"), true);
             setEnabled(root, name("Tool_Atras_Map"), true);
         } else {
             setEnabled(root, name("Tool_Atras_Menu"), false);

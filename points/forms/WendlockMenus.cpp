@@ -175,10 +175,6 @@ void Wendlock::Check_MapTool()
         StatusBar1->setPanelEnabled(MapViewKey, true);
     }
     if (maps.atras) {
-        // A ProAtlas launch item switched off by an earlier failed check
-        // comes back once the check passes.
-        setItemEnabled(MenuBar, QStringLiteral("Tool_Atras"), true);
-        setItemEnabled(mnuPopup, QStringLiteral("mnuPopup_Tool_Atras"), true);
         mnuPopup_MapView->setEnabled(true);
         StatusBar1->setPanel(MapViewKey, MapViewText, QStringLiteral("ProAtrasの地図を表示します。"));
         StatusBar1->setPanelEnabled(MapViewKey, true);

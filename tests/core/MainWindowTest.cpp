@@ -661,12 +661,12 @@ TEST_F(ToolEnablingTest, ChildWindowRulesCoverTheSubmenus)
         EXPECT_FALSE(on(n)) << n;
     EXPECT_TRUE(on("Tool_MapFan"));  // the MapFan launch item itself is never touched
 
-    // ... and the ProAtlas launch item is not switched on again.
+    // ... and the ProAtlas launch item comes back once the check passes.
     TestSupport::WriteAll(sys("patlsctr.ocx"), "x");
     MenuFactory::CheckMapTool(&window);
     EXPECT_TRUE(on("Tool_Atras_Menu"));
     EXPECT_TRUE(on("Tool_Atras_Map"));
-    EXPECT_FALSE(on("Tool_Atras"));
+    EXPECT_TRUE(on("Tool_Atras"));
 
     // The same rules on the pop-up copy by its prefix.
     MenuFactory::CheckMapTool(&window, QStringLiteral("mnuPopup_"));
