@@ -866,9 +866,6 @@ void Wendlock::Edit_FileAdd_Click()
 // shown, nothing changes, and the caller does not treat it as a reordering.
 bool Wendlock::ShowDataMoveDialog() { return false; }
 
-// The add-from-file dialog FileAdd is not part of the program yet.
-bool Wendlock::ShowFileAddDialog() { return false; }
-
 // The property window PointProp is not part of the program yet: the command
 // and the refill do nothing.
 void Wendlock::Edit_Prop_Click() {}

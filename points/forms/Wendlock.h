@@ -22,7 +22,7 @@ class QMenu;
 class QTableView;
 class SortCycleProxy;
 
-class Wendlock : public QWidget, public IPointEditor, public IMapCaller {
+class Wendlock : public QWidget, public IPointEditor, public IMapCaller, public IPointFileAdd {
     Q_OBJECT
 public:
     explicit Wendlock(QWidget* parent = nullptr);
@@ -132,6 +132,12 @@ public Q_SLOTS:
     void Edit_Move_Click();
     void Edit_FileAdd_Click();
     void Edit_Prop_Click();
+
+    // Adding points from other files (WendlockImports.cpp): the imports of
+    // the file menu, and the add-from-file command as the track editor runs it.
+    void File_Inport_MapFan_Click();
+    void File_Inport_ProAtras_Click();
+    void RunFileAdd() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

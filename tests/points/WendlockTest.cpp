@@ -717,7 +717,6 @@ TEST_F(WendlockTest, DialogsNotYetInTheProgramChangeNothing)
 {
     load(Numbered(3), 1);
     w->Edit_Move_Click();
-    w->Edit_FileAdd_Click();
     w->Edit_Prop_Click();
     EXPECT_EQ(w->Points(), Numbered(3));
     EXPECT_FALSE(w->UpDateFlg());
