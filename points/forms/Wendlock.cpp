@@ -863,9 +863,6 @@ void Wendlock::Edit_FileAdd_Click()
 
 // --- entry points of the commands that other parts of the editor bring ------------
 
-// The add-from-file dialog FileAdd is not part of the program yet.
-bool Wendlock::ShowFileAddDialog() { return false; }
-
 // The property window for the one selected row.
 void Wendlock::Edit_Prop_Click()
 {

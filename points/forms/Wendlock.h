@@ -26,7 +26,7 @@ struct MapPosition;
 class QTableView;
 class SortCycleProxy;
 
-class Wendlock : public QWidget, public IPointEditor, public IMapCaller {
+class Wendlock : public QWidget, public IPointEditor, public IMapCaller, public IPointFileAdd {
     Q_OBJECT
 public:
     explicit Wendlock(QWidget* parent = nullptr);
@@ -174,6 +174,12 @@ public Q_SLOTS:
     void Tool_Atras_Map_Click();
     // Shows the track editor with the focus in its list.
     void mnuFile_Kiseki_Click();
+
+    // Adding points from other files (WendlockImports.cpp): the imports of
+    // the file menu, and the add-from-file command as the track editor runs it.
+    void File_Inport_MapFan_Click();
+    void File_Inport_ProAtras_Click();
+    void RunFileAdd() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

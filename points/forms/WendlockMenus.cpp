@@ -103,6 +103,8 @@ void Wendlock::buildMenus()
 
     connect(File_Open, &QAction::triggered, this, [this] { DataFileOpen(); });
     connect(File_Prop, &QAction::triggered, this, [this] { File_Prop_Click(); });
+    connect(File_Inport_MapFan, &QAction::triggered, this, [this] { File_Inport_MapFan_Click(); });
+    connect(File_Inport_ProAtras, &QAction::triggered, this, [this] { File_Inport_ProAtras_Click(); });
     connect(mnuFile_Kiseki, &QAction::triggered, this, &Wendlock::mnuFile_Kiseki_Click);
 
     // Edit menu: the editing commands' items, grouped as in the pop-up menu.

@@ -713,10 +713,9 @@ TEST_F(WendlockTest, AddDataUpDateSelectsTheLastAppendedPoint)
     EXPECT_TRUE(w->UpDateFlg());
 }
 
-TEST_F(WendlockTest, DialogsNotYetInTheProgramChangeNothing)
+TEST_F(WendlockTest, PropertyWindowOpensWithoutChangingData)
 {
     load(Numbered(3), 1);
-    w->Edit_FileAdd_Click();
     w->Edit_Prop_Click();
     EXPECT_EQ(w->Points(), Numbered(3));
     EXPECT_FALSE(w->UpDateFlg());
