@@ -225,6 +225,7 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
     ListView1->viewport()->installEventFilter(this);
     ListView1->installEventFilter(this);
 
+    buildMenus();
     Check_Tool();
 
     // Placement (applied to the window's frame when it is first shown).
@@ -551,79 +552,8 @@ QStringList Wendlock2::MapTextsOfCurrentRow() const
            TrackEdit::MapTexts(track_.PosiDataEList.value(pointNameIndex_), true);
 }
 
-void Wendlock2::Tool_MapFan_Active_Click()
-{
-    TrackMaps::ShowOnMap(TrackMaps::Kind::MapFan, this, MapTextsOfCurrentRow());
-}
-
-void Wendlock2::Tool_Atras_Map_Click() { TrackMaps::ShowOnMap(TrackMaps::Kind::Atras, this, MapTextsOfCurrentRow()); }
-
-void Wendlock2::MapViewClick()
-{
-    QString text;
-    if (General::GetMapView() != QLatin1String("0")) {
-        if (Tool_Atras_Map->isEnabled()) {
-            Tool_Atras_Map_Click();
-            return;
-        }
-        text = QStringLiteral("ProAtrasの地図表示は利用できる環境ではありません。");
-    } else {
-        if (Tool_MapFan_Active->isEnabled()) {
-            Tool_MapFan_Active_Click();
-            return;
-        }
-        text = QStringLiteral("MapFanの地図表示は利用できる環境ではありません。");
-    }
-    MsgBox(text + QStringLiteral("\r環境設定及び動作環境を確認してください。"), Vb::OKOnly);
-    SetStatusBar(QStringLiteral("MapView"), kMapViewText, kMapViewTip);
-    SetStatusBarEnable(QStringLiteral("MapView"), false);
-}
-
-void Wendlock2::Check_MapTool()
-{
-    mnuPopup_MapView->setEnabled(false);
-    SetStatusBar(QStringLiteral("MapView"), kMapViewText, kMapViewTip);
-    SetStatusBarEnable(QStringLiteral("MapView"), false);
-
-    const bool fanPath = !General::GetMapFanPath().isEmpty();
-    const bool fan = fanPath && (General::CheckMapFanOcx() || General::CheckMapOcx());
-    setEnabledByName(QStringLiteral("Tool_MapFan_Menu"), fan);
-    setEnabledByName(QStringLiteral("mnuPopup_Tool_MapFan_Menu"), fan);
-    // Inside a disabled submenu the map item counts as unavailable too.
-    Tool_MapFan_Active->setEnabled(fan);
-    mnuPopup_Tool_MapFan_Active->setEnabled(fan);
-    if (fan) {
-        mnuPopup_MapView->setEnabled(true);
-        SetStatusBar(QStringLiteral("MapView"), kMapViewText, QStringLiteral("MapFanの地図を表示します。"));
-        SetStatusBarEnable(QStringLiteral("MapView"), true);
-    }
-
-    const bool atrasPath = !General::GetAtrasPath().isEmpty();
-    const bool atras = atrasPath && General::CheckAtrasOcx();
-    setEnabledByName(QStringLiteral("Tool_Atras_Menu"), atras);
-    setEnabledByName(QStringLiteral("mnuPopup_Tool_Atras_Menu"), atras);
-    if (atrasPath && !atras) {
-        setEnabledByName(QStringLiteral("Tool_Atras"), false);
-        setEnabledByName(QStringLiteral("mnuPopup_Tool_Atras"), false);
-    }
-    Tool_Atras_Map->setEnabled(atras);
-    mnuPopup_Tool_Atras_Map->setEnabled(atras);
-    if (atras) {
-        mnuPopup_MapView->setEnabled(true);
-        SetStatusBar(QStringLiteral("MapView"), kMapViewText, QStringLiteral("ProAtrasの地図を表示します。"));
-        SetStatusBarEnable(QStringLiteral("MapView"), true);
-    }
-}
-
-void Wendlock2::Check_Tool()
-{
-    Check_MapTool();
-    // The tool items live in the shared menus when those are built over
-    // this window.
-    setEnabledByName(QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
-    setEnabledByName(QStringLiteral("Tool_BinEdit"), !General::GetBinEditPath().isEmpty());
-    setEnabledByName(QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
-}
+// The map commands, MapViewClick, Check_MapTool and Check_Tool are in
+// Wendlock2Menus.cpp.
 
 // ------------------------------------------------------ window and events
 
@@ -794,7 +724,7 @@ void Wendlock2::mapViewPanelClick()
     panel->setEnabled(false);
     MapViewClick();
     // A refused map leaves the panel disabled; otherwise it comes back up.
-    if (General::GetMapView() != QLatin1String("0") ? Tool_Atras_Map->isEnabled() : Tool_MapFan_Active->isEnabled())
+    if (DefaultMapAvailable())
         panel->setEnabled(true);
     panel->setFrameShadow(QFrame::Raised);
 }

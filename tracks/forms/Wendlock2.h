@@ -16,6 +16,7 @@ class QAction;
 class QFrame;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QTableView;
 class QTimer;
 
@@ -159,4 +160,45 @@ private:
     int loadHeight_ = -1;
     QLineEdit* posiN_[4] = {};
     QLineEdit* posiE_[4] = {};
+
+    // --- menus, route paste and map availability (Wendlock2Menus.cpp)
+public:
+    // The window's menu bar (File_Menu, Edit_Menu, then the shared Tool_Menu,
+    // mnuOver, mnuWindow, Help_Menu); the main window shows its menus while
+    // this window is active. Items are found by name (MenuFactory::Item).
+    QMenuBar* MenuBar = nullptr;
+    QMenu* File_Menu = nullptr;
+    QMenu* Edit_Menu = nullptr;
+    QMenu* File_Inport = nullptr;
+    QMenu* File_Export = nullptr;
+    QMenu* mnuPopup_Tool_Menu = nullptr;
+    QAction* File_New = nullptr;
+    QAction* File_Open = nullptr;
+    QAction* File_Save = nullptr;
+    QAction* File_SaveAs = nullptr;
+    QAction* File_Inport_MapFan = nullptr;
+    QAction* File_Export_MapFan = nullptr;
+    QAction* File_Prop = nullptr;
+    QAction* File_End = nullptr;
+    QAction* mnuFile_Point = nullptr;
+    QAction* mnuFile_Kiseki = nullptr;
+    QAction* mnuFile_Rout = nullptr;
+    QAction* Edit_Past = nullptr;
+    QAction* Edit_PastAdd = nullptr;
+    QAction* mnuPopup_Edit_Past = nullptr;
+    QAction* mnuPopup_Edit_PastAdd = nullptr;
+
+    // The MapFan III route on the clipboard into the track: Mode true
+    // replaces the track, false appends to it.
+    void MapFan3_Past(bool Mode);
+    // Shows the point editor with the focus in its list.
+    void mnuFile_Point_Click();
+    // Whether a map can be shown: MapFan (path set and a control-file check
+    // passes) or ProAtlas, and the one the MapView setting chooses.
+    static bool MapFanAvailable();
+    static bool AtrasAvailable();
+    static bool DefaultMapAvailable();
+
+private:
+    void buildMenus();
 };
