@@ -230,6 +230,7 @@ Wendlock::Wendlock(QWidget* parent) : QWidget(parent)
 
     buildActions();
     buildPopup();
+    setupFileCommands();
 
     setWindowTitle(QStringLiteral("地点登録データ"));
     Check_Tool();
@@ -416,9 +417,7 @@ void Wendlock::Form_Activate()
     Windows::SetMainStatusBar(QStringLiteral("EditType"), QStringLiteral("地点登録"),
                               QStringLiteral("地点登録データを編集します。"));
     General::MapCallForm = this;
-    // The first activation (FirstProc) opens the file named on the command
-    // line or starts new data; that belongs to the file commands, which clear
-    // FirstProc when they have run.
+    FirstActivation();
 }
 
 void Wendlock::closeEvent(QCloseEvent* event)
@@ -881,8 +880,3 @@ void Wendlock::Check_Tool() { Check_MapTool(); }
 void Wendlock::Check_MapTool() {}
 void Wendlock::Tool_MapFan_Active_Click() {}
 void Wendlock::Tool_Atras_Map_Click() {}
-
-// The file commands (open, file properties) come with their own part of the
-// editor; until then they do nothing.
-void Wendlock::DataFileOpen() {}
-void Wendlock::File_Prop_Click() {}
