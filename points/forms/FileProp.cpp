@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FileProp::FileProp(Wendlock* editor, QWidget* parent) : QDialog(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("FileProp"));
@@ -65,11 +67,18 @@ FileProp::FileProp(Wendlock* editor, QWidget* parent) : QDialog(parent), editor_
     // The width of ten full-width characters marks where the group name ends.
     const int tenWide = GroupName->fontMetrics().horizontalAdvance(QString(10, QChar(0x3042)));
     GroupName->setMinimumWidth(tenWide + GroupName->fontMetrics().averageCharWidth() * 6);
+    // Its arrow stands above that point of the box (the box's own frame and
+    // margins come first).
+    const int arrow = Label16_2->fontMetrics().horizontalAdvance(QChar(0x2193));
+    auto* mark = new QHBoxLayout;
+    mark->addSpacing(std::max(0, tenWide + 4 - arrow / 2));
+    mark->addWidget(Label16_2);
+    mark->addStretch(1);
 
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(DataTypeList, 0, 1, 1, 3);
-    grid->addWidget(Label16_2, 1, 1, 1, 3);
+    grid->addLayout(mark, 1, 1, 1, 3);
     grid->addWidget(Label2, 2, 0);
     grid->addWidget(GroupName, 2, 1, 1, 3);
     grid->addWidget(Label3, 3, 0);

@@ -92,7 +92,7 @@ void FileSelectForm::buildControls()
     Drive = named(new DriveListBox(this), "Drive");
     Label3->setBuddy(Drive);
     Dir = named(new DirListBox(this), "Dir");
-    Dir->setFixedWidth(Twips::ToPixels(ListWidthAlone));
+    Dir->setFixedSize(Twips::ToPixels(ListWidthAlone), Twips::ToPixels(1335));
     File = named(new FileListBox(this), "File");
     File->hide();
     File->setPattern(QStringLiteral("*.pnt"));
@@ -104,6 +104,8 @@ void FileSelectForm::buildControls()
     InfoList->setPalette(ip);
     InfoList->setFixedWidth(Twips::ToPixels(ListWidthAlone - ListWidthWithPreview));
     FileList->setFixedWidth(Twips::ToPixels(ListWidthWithPreview));
+    FileList->setFixedHeight(Twips::ToPixels(1455));
+    InfoList->setFixedHeight(Twips::ToPixels(1455));
     NameLabel = named(new QLabel(this), "NameLabel");
     NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
