@@ -234,6 +234,7 @@ Wendlock::Wendlock(QWidget* parent) : QWidget(parent)
     buildPopup();
     buildMenus();
     layout->setMenuBar(MenuBar);
+    setupFileCommands();
 
     setWindowTitle(QStringLiteral("地点登録データ"));
     Check_Tool();
@@ -412,13 +413,7 @@ void Wendlock::Form_Activate()
     Windows::SetMainStatusBar(QStringLiteral("EditType"), QStringLiteral("地点登録"),
                               QStringLiteral("地点登録データを編集します。"));
     General::MapCallForm = this;
-    // The first activation (FirstProc) opens the file named on the command
-    // line or starts new data; that belongs to the file commands, which clear
-    // FirstProc when they have run.
-    // A load leaves MapTransferring set; the first activation clears it, so
-    // that the property window's telephone box takes changes again.
-    if (FirstProc)
-        General::MapTransferring = false;
+    FirstActivation();
 }
 
 void Wendlock::closeEvent(QCloseEvent* event)
@@ -896,8 +891,3 @@ void Wendlock::StepSelection(int fromViewRow, int toViewRow)
     rebuilding_ = false;
     CheckSelectItemCount();
 }
-
-// The file commands (open, file properties) come with their own part of the
-// editor; until then they do nothing.
-void Wendlock::DataFileOpen() {}
-void Wendlock::File_Prop_Click() {}

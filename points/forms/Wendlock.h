@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/PointList.h"
+#include "core/forms/classCommDlg.h"
 #include "core/forms/Windows.h"
 #include "points/PointListRules.h"
 
@@ -79,7 +80,6 @@ public:
 
     // Entry points of commands that other parts of the editor provide. Each
     // does nothing yet, as stated beside it in the source.
-    void DataFileOpen() override;
     void SetPointProp();
     // Moves the selection from one view row to another (the property
     // window's Back and Next); the current point is already set.
@@ -181,6 +181,52 @@ public Q_SLOTS:
     void File_Inport_ProAtras_Click();
     void RunFileAdd() override;
 
+    // --- file commands (WendlockFiles.cpp) ----------------------------------
+public:
+    // Applies the data type: the "Version" panel, DataVolFlg and the items
+    // for 3-D marks.
+    void DataTypeChange();
+    // The open command: asks before discarding changes, shows FileSelectForm
+    // and reads the chosen file.
+    void DataFileOpen() override;
+    // The caption for the current file and data type ("*NG*" for a file of
+    // another type).
+    void SetGetFileInfo();
+    // The group name was set by other code: full-width form, changed flag,
+    // "GroupName" panel.
+    void GroupName_Change();
+    // File menu commands.
+    void File_New_Click();
+    void File_Save_Click();
+    void File_SaveAs_Click();
+    void File_Export_MapFan_Click();
+    void File_Export_ProAtras_Click();
+    void File_Prop_Click();
+    void File_End_Click();
+    // Files dropped on the list: one point file replaces the data, or with
+    // Shift, Ctrl or Alt held is appended to it.
+    void ListView1_Drop(const QStringList& paths, Qt::KeyboardModifiers modifiers);
+    // The first activation: registers the file types and starts new data,
+    // or reads the file named on the command line or dropped on the main
+    // window. Does nothing once FirstProc is cleared.
+    void FirstActivation();
+    // The window's own file dialog (Save As and the exports).
+    classCommDlg CommDlg{this};
+
+private:
+    void setupFileCommands();
+    // Reads path into the lists (replacing or appending); the current file,
+    // data type, caption and list follow. True when the file was read.
+    bool readPointFile(const QString& path, bool append);
+    // Writes the data to path; true when the file was written. The unsaved
+    // flag is cleared only then.
+    bool writePointFile(const QString& path);
+    // The tab-separated (false) or ProAtlas CSV (true) export.
+    void exportPoints(bool atras);
+    // A file refused for its data type names itself in the "*NG*" caption;
+    // it is not the current file.
+    QString refusedFile_;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -211,7 +257,6 @@ private:
     // returns whether its dialog ran.
     bool ShowDataMoveDialog();
     bool ShowFileAddDialog();
-    void File_Prop_Click();
 
     General::PointList PointList_;
     QVector<Points::ListRow> rows_;  // what the rows show, made by the last rebuild

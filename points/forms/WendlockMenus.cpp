@@ -101,7 +101,13 @@ void Wendlock::buildMenus()
     mnuFile_Rout = AddItem(File_Menu, QStringLiteral("mnuFile_Rout"), QStringLiteral("ルートデータ(&R)..."));
     mnuFile_Rout->setEnabled(false);
 
+    connect(File_New, &QAction::triggered, this, [this] { File_New_Click(); });
     connect(File_Open, &QAction::triggered, this, [this] { DataFileOpen(); });
+    connect(File_Save, &QAction::triggered, this, [this] { File_Save_Click(); });
+    connect(File_SaveAs, &QAction::triggered, this, [this] { File_SaveAs_Click(); });
+    connect(File_Export_MapFan, &QAction::triggered, this, [this] { File_Export_MapFan_Click(); });
+    connect(File_Export_ProAtras, &QAction::triggered, this, [this] { File_Export_ProAtras_Click(); });
+    connect(File_End, &QAction::triggered, this, [this] { File_End_Click(); });
     connect(File_Prop, &QAction::triggered, this, [this] { File_Prop_Click(); });
     connect(File_Inport_MapFan, &QAction::triggered, this, [this] { File_Inport_MapFan_Click(); });
     connect(File_Inport_ProAtras, &QAction::triggered, this, [this] { File_Inport_ProAtras_Click(); });

@@ -39,6 +39,7 @@ protected:
     Wendlock& create()
     {
         w = std::make_unique<Wendlock>();
+        w->FirstProc = false;
         General::DataLoading = false;
         General::MapTransferring = false;
         return *w;

@@ -1,6 +1,7 @@
 #include "tests/support/Scripted.h"
 #include "tests/support/ScriptedFileDialog.h"
 
+#include "core/FileTypes.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -89,6 +90,8 @@ ProgramFolder::ProgramFolder(bool withData)
     Paths::SetAppPathForTest(dir_.path());
     Paths::SetSystemPathForTest(QString());
     General::IniFilePath = ini();
+    // File type registration (the editors' first activation) stays inside.
+    FileTypes::SetDataHomeForTest(file(QStringLiteral("xdg-data")));
     QDir::setCurrent(dir_.path());
 }
 
@@ -97,6 +100,7 @@ ProgramFolder::~ProgramFolder()
     QDir::setCurrent(oldCwd_);
     Paths::SetAppPathForTest(QString());
     Paths::SetSystemPathForTest(QString());
+    FileTypes::SetDataHomeForTest(QString());
     General::ResetForTest();
 }
 

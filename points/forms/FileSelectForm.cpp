@@ -1,0 +1,342 @@
+#include "points/forms/FileSelectForm.h"
+
+#include "core/FieldCodecs.h"
+#include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/PointCodec.h"
+#include "core/PointList.h"
+#include "core/Settings.h"
+#include "core/forms/DirListBox.h"
+#include "core/forms/DriveListBox.h"
+#include "core/forms/FileListBox.h"
+#include "core/forms/Fonts.h"
+#include "core/forms/Twips.h"
+#include "core/forms/Windows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// Point file fields the dialog reads: the point count at 51, the group name
+// at 52, and the name field of each record.
+constexpr int PointCountPos = 51;
+constexpr int GroupNamePos = 52;
+constexpr int NameSize = 20;
+constexpr int RecordNamePos = 32;
+
+// Widths of the file list beside the preview and without it, in twips.
+constexpr int ListWidthWithPreview = 2955;
+constexpr int ListWidthAlone = 5775;
+
+// Only card point files and their backups are ever offered for deletion.
+bool isPointFileName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".pnt"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".pnb"), Qt::CaseInsensitive);
+}
+
+// Reads a file into a fresh FileBuf; a file that cannot be read leaves the
+// buffer zero-filled.
+void readIntoFileBuf(const QString& path)
+{
+    General::ClearFileBuf();
+    General::ReadCardFile(path);
+}
+
+void centreOnMainWindow(QWidget* dialog, QWidget* fallback)
+{
+    QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : fallback;
+    if (!main)
+        return;
+    const QRect m = main->frameGeometry();
+    dialog->move(m.left() + (m.width() - dialog->width()) / 2, m.top() + (m.height() - dialog->height()) / 2);
+}
+
+}  // namespace
+
+FileSelectForm::FileSelectForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FileSelectForm"));
+    setWindowTitle(QStringLiteral("地点登録ﾌｧｲﾙを開く"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(Fonts::MsGothic(9));
+    buildControls();
+    Form_Load();
+}
+
+void FileSelectForm::buildControls()
+{
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto* top = new QVBoxLayout(this);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+    Label3 = named(new QLabel(QStringLiteral("PCカードデータのパス(&P)："), this), "Label3");
+    Drive = named(new DriveListBox(this), "Drive");
+    Label3->setBuddy(Drive);
+    Dir = named(new DirListBox(this), "Dir");
+    Dir->setFixedSize(Twips::ToPixels(ListWidthAlone), Twips::ToPixels(1335));
+    File = named(new FileListBox(this), "File");
+    File->hide();
+    File->setPattern(QStringLiteral("*.pnt"));
+    FileList = named(new QListWidget(this), "FileList");
+    InfoList = named(new QListWidget(this), "InfoList");
+    InfoList->setFocusPolicy(Qt::NoFocus);
+    QPalette ip = InfoList->palette();
+    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
+    InfoList->setPalette(ip);
+    InfoList->setFixedWidth(Twips::ToPixels(ListWidthAlone - ListWidthWithPreview));
+    FileList->setFixedWidth(Twips::ToPixels(ListWidthWithPreview));
+    FileList->setFixedHeight(Twips::ToPixels(1455));
+    InfoList->setFixedHeight(Twips::ToPixels(1455));
+    NameLabel = named(new QLabel(this), "NameLabel");
+    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
+    FileType = named(new QComboBox(this), "FileType");
+    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
+    FileType->setCurrentIndex(-1);
+    Label1->setBuddy(FileType);
+    FileViewCheck = named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
+    FileViewCheck->setChecked(true);
+    OKCommand = named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
+    CancelCommand = named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
+    // Neither button is the default one.
+    for (QPushButton* b : {OKCommand, CancelCommand}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
+    auto* head = new QGridLayout;
+    head->addWidget(Label3, 0, 0);
+    head->addWidget(Drive, 0, 1);
+    head->addWidget(Dir, 1, 0, 1, 2);
+    top->addLayout(head);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(FileList);
+    lists->addWidget(InfoList);
+    lists->addStretch(1);
+    top->addLayout(lists);
+    top->addWidget(NameLabel);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(Label1);
+    kind->addWidget(FileType, 1);
+    top->addLayout(kind);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(FileViewCheck);
+    bottom->addStretch(1);
+    bottom->addWidget(OKCommand);
+    bottom->addWidget(CancelCommand);
+    top->addLayout(bottom);
+
+    connect(FileType, &QComboBox::currentIndexChanged, this, &FileSelectForm::FileType_Click);
+    connect(Drive, &DriveListBox::changed, this, [this](const QString& root) {
+        {
+            const QSignalBlocker block(Dir);
+            Dir->setPath(Drive->folderOf(root));
+        }
+        if (!loading_)
+            ListFiles();
+    });
+    connect(Dir, &DirListBox::changed, this, [this] {
+        if (!loading_)
+            ListFiles();
+    });
+    connect(FileList, &QListWidget::currentRowChanged, this, &FileSelectForm::FileList_Click);
+    connect(FileViewCheck, &QCheckBox::clicked, this, &FileSelectForm::FileViewCheck_Click);
+    connect(OKCommand, &QPushButton::clicked, this, &FileSelectForm::OKCommand_Click);
+    connect(CancelCommand, &QPushButton::clicked, this, &FileSelectForm::CancelCommand_Click);
+}
+
+QString FileSelectForm::Pattern(int kind)
+{
+    static const char* patterns[3] = {"*.pnt", "*.pnb", "*.*"};
+    return (kind >= 0 && kind < 3) ? QString::fromLatin1(patterns[kind]) : QStringLiteral("*.pnt");
+}
+
+void FileSelectForm::EnterPointFolder()
+{
+    using General::CurCardPath;
+    QString card = General::GetCardPath();
+    if (card.isEmpty())
+        card = Paths::AppPath();
+    // The card's Point folder, in whatever letter case the card has it.
+    CurCardPath = Paths::Resolve(Paths::Normalize(card), QStringLiteral("Point"));
+    if (QDir::setCurrent(CurCardPath))
+        return;
+    const int answer = MsgBox(QStringLiteral("地点登録データのパスが不正です。\r[") + CurCardPath +
+                                  QStringLiteral("]\r地点登録データのフォルダーを作成しても宜しいですか？"),
+                              Vb::YesNo | Vb::Question, QStringLiteral("地点登録フォルダーの確認"));
+    if (answer == Vb::Yes) {
+        // One folder level, as the card path names its parent.
+        if (!QDir().mkdir(CurCardPath)) {
+            MsgBox(QStringLiteral("地点登録データのパスを作成できませんでした。\r[") + CurCardPath +
+                       QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
+                   Vb::Critical, QStringLiteral("地点登録データのフォルダーエラー"));
+            CurCardPath = Paths::AppPath();
+        }
+    } else {
+        CurCardPath = Paths::AppPath();
+    }
+    QDir::setCurrent(CurCardPath);
+}
+
+void FileSelectForm::Form_Load()
+{
+    loading_ = true;
+    adjustSize();
+    centreOnMainWindow(this, parentWidget());
+    EnterPointFolder();
+
+    // The file type, drive and folder are set first; the folder is listed
+    // once they all stand.
+    FileType->setCurrentIndex(0);
+    Drive->setDrive(General::CurCardPath);
+    Dir->setPath(General::CurCardPath);
+    FileViewCheck->setChecked(General::Val(General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"))) != 0);
+    FileViewCheck_Click();
+    loading_ = false;
+    OKCommand->setEnabled(false);
+    ListFiles();
+}
+
+QString FileSelectForm::RowFile(int row) const { return rowFiles_.value(row); }
+
+bool FileSelectForm::offerDeletion(const QString& path)
+{
+    const int answer = MsgBox(QStringLiteral("不正なファイルが存在します。\r"
+                                             "このファイルをナビゲーションで利用すると誤動作を引き起こす恐れがあります。\r"
+                                             "直ちに削除することを推奨いたします。\r"
+                                             "ファイルを削除しますか？\r"
+                                             "ファイル名:") +
+                                  path,
+                              Vb::YesNo | Vb::Exclamation);
+    if (answer != Vb::Yes)
+        return false;
+    if (!QFile::remove(path))
+        notDeletable_.insert(path);  // a protected card: ask no more while the dialog is open
+    return true;
+}
+
+void FileSelectForm::ListFiles()
+{
+    for (;;) {
+        OKCommand->setEnabled(false);
+        File->setPath(Dir->path());
+        {
+            const QSignalBlocker block(FileList);
+            FileList->clear();
+        }
+        InfoList->clear();
+        rowFiles_.clear();
+        NameLabel->setText(QString());
+        if (File->count() == 0)
+            return;
+
+        bool restart = false;
+        QStringList names;
+        for (int i = 0; i < File->count(); ++i) {
+            const QString path = File->filePath(i);
+            if (QFileInfo(path).size() != General::PointFileSize) {
+                if (isPointFileName(File->fileName(i)) && !notDeletable_.contains(path) && offerDeletion(path)) {
+                    restart = true;
+                    break;
+                }
+                continue;  // kept, but not listed
+            }
+            readIntoFileBuf(path);
+            names.append(General::BufToSjisStr(GroupNamePos, NameSize));
+            rowFiles_.append(path);
+        }
+        if (restart)
+            continue;  // the folder changed: list it again
+        {
+            const QSignalBlocker block(FileList);
+            FileList->addItems(names);
+        }
+        if (!names.isEmpty()) {
+            // Selecting the first row runs its click.
+            const bool already = FileList->currentRow() == 0;
+            FileList->setCurrentRow(0);
+            if (already)
+                FileList_Click(0);
+        }
+        FileList->setFocus();
+        return;
+    }
+}
+
+void FileSelectForm::FileList_Click(int row)
+{
+    if (row < 0 || row >= rowFiles_.size()) {
+        OKCommand->setEnabled(false);
+        return;
+    }
+    const QString path = rowFiles_[row];
+    NameLabel->setText(path);
+    if (FileViewCheck->isChecked()) {
+        FileList->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        readIntoFileBuf(path);
+        // The file has room for 100 records; a larger count shows no more.
+        const int count = std::min<int>(static_cast<std::uint8_t>(General::FileBuf[PointCountPos]), MaxPreview);
+        QStringList names;
+        for (int k = 0; k < count; ++k)
+            names.append(General::BufToSjisStr(General::PointHeaderSize + General::PointRecordSize * k + RecordNamePos,
+                                               NameSize));
+        InfoList->clear();
+        InfoList->addItems(names);
+        QApplication::restoreOverrideCursor();
+        FileList->setEnabled(true);
+        FileList->setFocus();
+    }
+    OKCommand->setEnabled(FileList->currentRow() >= 0);
+}
+
+void FileSelectForm::FileType_Click(int kind)
+{
+    File->setPattern(Pattern(kind));
+    if (!loading_)
+        ListFiles();
+}
+
+void FileSelectForm::FileViewCheck_Click()
+{
+    const bool on = FileViewCheck->isChecked();
+    InfoList->setVisible(on);
+    FileList->setFixedWidth(Twips::ToPixels(on ? ListWidthWithPreview : ListWidthAlone));
+    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    FileList->setFocus();
+}
+
+void FileSelectForm::OKCommand_Click()
+{
+    General::SelectFileName = RowFile(FileList->currentRow());
+    accept();
+}
+
+void FileSelectForm::CancelCommand_Click() { reject(); }
+
+void FileSelectForm::reject()
+{
+    General::SelectFileName.clear();
+    QDialog::reject();
+}
