@@ -214,6 +214,8 @@ void MDIForm1::childActivated(QMdiSubWindow* sub)
     if (bar)
         bar->hide();
     showMenusOf(bar);
+    if (auto* activation = dynamic_cast<IActivation*>(child))
+        activation->Form_Activate();
 }
 
 void MDIForm1::showMenusOf(QMenuBar* bar)

@@ -104,6 +104,15 @@ public:
     virtual void RunFileAdd() = 0;
 };
 
+// A child window that runs its activation handling (Form_Activate) each
+// time it becomes the active window of the workspace; the main window calls
+// it. A window shown on its own runs it on its own activation.
+class IActivation {
+public:
+    virtual ~IActivation() = default;
+    virtual void Form_Activate() = 0;
+};
+
 // A window that asks for a map: the map windows write a picked position into
 // its boxes and call SetPosiTable. A window may lack the name box.
 class IMapCaller {

@@ -479,19 +479,6 @@ void PointProp::showEvent(QShowEvent* event)
 
 bool PointProp::event(QEvent* event)
 {
-    // In the workspace, the frame tells of each activation (from the moment
-    // the window is placed there, before it is first shown).
-    if (event->type() == QEvent::ParentChange) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-        if (sub && sub != activationFrame_) {
-            activationFrame_ = sub;
-            connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                        if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))
-                            Form_Activate();
-                    });
-        }
-    }
     if (event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
         Form_Activate();
     return QWidget::event(event);

@@ -27,7 +27,7 @@ class QMenuBar;
 class QPushButton;
 class Wendlock;
 
-class PointProp : public QWidget, public IMapCaller {
+class PointProp : public QWidget, public IMapCaller, public IActivation {
     Q_OBJECT
 public:
     explicit PointProp(QWidget* parent = nullptr);
@@ -54,7 +54,7 @@ public:
 
     // Main window status, the window that asks for maps, the 3-D marks; run
     // on every activation.
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Telephone limit fixed at load: 16 digits for a volume-2 file, else 11.
     int TelMaxDigits() const { return telMaxDigits_; }
@@ -150,5 +150,4 @@ private:
     bool unloaded_ = false;
     bool placed_ = false;
     int leftTw_ = 0, topTw_ = 0;
-    QPointer<QMdiSubWindow> activationFrame_;  // the workspace frame whose activations run Form_Activate
 };

@@ -392,13 +392,6 @@ void Wendlock::showEvent(QShowEvent* event)
         return;
     placed_ = true;
     applyPlacement();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                [this](Qt::WindowStates oldState, Qt::WindowStates newState) {
-                    if ((newState & Qt::WindowActive) && !(oldState & Qt::WindowActive))
-                        Form_Activate();
-                });
-    }
 }
 
 bool Wendlock::event(QEvent* event)

@@ -27,7 +27,7 @@ struct MapPosition;
 class QTableView;
 class SortCycleProxy;
 
-class Wendlock : public QWidget, public IPointEditor, public IMapCaller, public IPointFileAdd {
+class Wendlock : public QWidget, public IPointEditor, public IMapCaller, public IPointFileAdd, public IActivation {
     Q_OBJECT
 public:
     explicit Wendlock(QWidget* parent = nullptr);
@@ -87,7 +87,7 @@ public:
 
     // Main window status and the window that asks for maps; run on every
     // activation.
-    void Form_Activate();
+    void Form_Activate() override;
 
     int SelectedCount() const { return selectedCount_; }
     int AvoidAreaCount() const { return avoidAreaCount_; }

@@ -486,7 +486,6 @@ void PointProp2::showEvent(QShowEvent* event)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
     }
     frame->move(Twips::ToPixels(loadLeft_), Twips::ToPixels(loadTop_));
 }

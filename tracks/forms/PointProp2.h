@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class Wendlock2;
 
-class PointProp2 : public QWidget, public IMapCaller {
+class PointProp2 : public QWidget, public IMapCaller, public IActivation {
     Q_OBJECT
 public:
     explicit PointProp2(QWidget* parent = nullptr);
@@ -48,7 +48,7 @@ public:
     void MapView_Click();
     void Tool_MapFan_Active_Click();
     void Tool_Atras_Map_Click();
-    void Form_Activate();
+    void Form_Activate() override;
 
     // The eight texts handed to the map dispatch: the boxes as they stand,
     // the sub-second parts turned into tenths.

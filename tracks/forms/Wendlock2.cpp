@@ -583,8 +583,6 @@ void Wendlock2::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { Form_Activate(); });
     placeWindow();
 }
 

@@ -20,7 +20,7 @@ class QMenuBar;
 class QTableView;
 class QTimer;
 
-class Wendlock2 : public QWidget, public IEditorWindow, public IMapCaller {
+class Wendlock2 : public QWidget, public IEditorWindow, public IMapCaller, public IActivation {
     Q_OBJECT
 public:
     explicit Wendlock2(QWidget* parent = nullptr);
@@ -81,7 +81,7 @@ public:
     void Check_Tool();
 
     // Activation (every time the window becomes active).
-    void Form_Activate();
+    void Form_Activate() override;
 
     // Makes row index the only selected and the current row without running
     // ItemSell (the property window's stepping does the rest itself).
