@@ -513,3 +513,35 @@ TEST_F(TrackFileCommandsTest, TrackNameChangeGoesFullWidthAndMarksTheData)
     EXPECT_EQ(w->StatusBar1->panelText("GroupName"), w->Track().GroupName);
     EXPECT_TRUE(w->UpDateFlg());
 }
+
+TEST_F(TrackFileCommandsTest, FirstActivationLeavesAPointFileToThePointEditor)
+{
+    QTemporaryDir home;
+    const QString testHome = FileTypes::DataHome();
+    FileTypes::SetDataHomeForTest(home.path());
+    General::CommandFile = QStringLiteral("/card/Point/HOME.PNT");
+    w->Form_Activate();
+    FileTypes::SetDataHomeForTest(testHome);
+    EXPECT_EQ(General::CommandFile, QStringLiteral("/card/Point/HOME.PNT"));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/mime")));
+    // A new track rather than no data at all.
+    EXPECT_EQ(column(0), QStringList{"0001"});
+    EXPECT_EQ(w->windowTitle(), kNew);
+    EXPECT_FALSE(w->FirstProc);
+    EXPECT_FALSE(General::DataLoading);
+}
+
+TEST_F(TrackFileCommandsTest, CloseCommandAsksAboutChanges)
+{
+    startNew();
+    w->DataAdd();
+    msg.answer(Vb::No);
+    w->File_End_Click();
+    EXPECT_EQ(Windows::Find(Windows::TraceEditor), w);
+    msg.answer(Vb::Yes);
+    w->File_End_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Windows::Find(Windows::TraceEditor), nullptr);
+    EXPECT_FALSE(General::TraceEditOpen);
+    w = nullptr;
+}
