@@ -70,6 +70,7 @@ TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
 {
     TestSupport::ServiceRecorder rec;
     QTemporaryDir home;
+    const QString testHome = FileTypes::DataHome();
     FileTypes::SetDataHomeForTest(home.path());
     ASSERT_TRUE(FileTypes::Register());
     const QString pkg = home.path() + QStringLiteral("/mime/packages/trelliswick.xml");
@@ -78,7 +79,7 @@ TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
     const size_t started = rec.starts.size();
     ASSERT_TRUE(FileTypes::Register());
     EXPECT_EQ(rec.starts.size(), started);
-    FileTypes::SetDataHomeForTest(QString());
+    FileTypes::SetDataHomeForTest(testHome);
 
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     const QString update = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));

@@ -1,4 +1,6 @@
 #include "tests/support/Scripted.h"
+
+#include "core/FileTypes.h"
 #include "tests/support/ScriptedFileDialog.h"
 
 #include "core/FileTypes.h"
@@ -128,6 +130,10 @@ void Environment::SetUp()
     Services::SetUrlOpener([](const QString&) { return false; });
     // Likewise any file dialog.
     InstallStrictFileDialog();
+    // File-type registration (an editor's first activation) never writes
+    // into the user's own data home.
+    static QTemporaryDir dataHome;
+    FileTypes::SetDataHomeForTest(dataHome.path());
 }
 
 }  // namespace TestSupport

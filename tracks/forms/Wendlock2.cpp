@@ -241,6 +241,7 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
         const int tw = settingNumber(QStringLiteral("TrColumnWidth%1").arg(i), QLatin1String(widthDefaults[i]));
         ListView1->setColumnWidth(i, Twips::ToPixels(tw));
     }
+    InitFileCommands();
 }
 
 Wendlock2::~Wendlock2() = default;
@@ -272,8 +273,6 @@ void Wendlock2::SetPointNameIndex(int index)
 
 QLineEdit* Wendlock2::PosiDataN(int index) { return index >= 0 && index < 4 ? posiN_[index] : nullptr; }
 QLineEdit* Wendlock2::PosiDataE(int index) { return index >= 0 && index < 4 ? posiE_[index] : nullptr; }
-
-void Wendlock2::DataFileOpen() {}
 
 // ---------------------------------------------------------------- the list
 
@@ -564,6 +563,7 @@ void Wendlock2::Form_Activate()
     const QClipboard* cb = QGuiApplication::clipboard();
     const bool text = cb && !cb->text().isEmpty();
     setEnabledByName(QStringLiteral("Edit_Past"), text);
+    FirstActivate();
 }
 
 void Wendlock2::placeWindow()

@@ -6,6 +6,7 @@
 
 #include "core/TrackList.h"
 #include "core/forms/Windows.h"
+#include "core/forms/classCommDlg.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,8 +39,7 @@ public:
     bool UpDateFlg() const override { return upDateFlg_; }
     void SetFirstProc(bool first) override { FirstProc = first; }
     void MapViewClick() override;
-    // The file commands' open; it opens nothing until they are part of the
-    // window (they supply it together with the first activation).
+    // The open command (Wendlock2Files.cpp).
     void DataFileOpen() override;
 
     // --- IMapCaller: the hidden position boxes the map windows write into.
@@ -90,6 +90,34 @@ public:
     // The eight texts the map dispatch gets for the current row (sub-second
     // parts in tenths).
     QStringList MapTextsOfCurrentRow() const;
+
+    // --- file commands (Wendlock2Files.cpp)
+    void File_New_Click();
+    void File_Save_Click();
+    void File_SaveAs_Click();
+    void File_Prop_Click();  // also the "Version" and "GroupName" panels' double click
+    void File_End_Click();
+    // Applies the data type: the "Version" panel and TraceVolFlg.
+    void DataTypeChange();
+    // The caption for the current file (TraceFilePath) and the data type.
+    void SetGetFileInfo();
+    // What follows a change of Track().GroupName by other code: the name in
+    // full-width characters, the data marked changed, the "GroupName" panel.
+    void GroupName_Change();
+    // Files dropped on the list; with Shift, Ctrl or Alt held the dropped
+    // track is appended.
+    void ListView1_DragDrop(const QStringList& files, Qt::KeyboardModifiers keys);
+    // The first activation: registers the file types and starts a new track,
+    // or reads the track file in CommandFile. Run by Form_Activate.
+    void FirstActivate();
+    // Makes the list a drop target (run once by the constructor).
+    void InitFileCommands();
+    // 0 while the data type is exactly "TRAC1.00", else 1.
+    int TraceVolFlg = 0;
+    // The window's own file dialog (Save As).
+    classCommDlg CommDlg{this};
+    bool FirstActivateBusy = false;
+    // --- end of file commands
 
     // Public form variables.
     bool FirstProc = true;
