@@ -97,6 +97,8 @@ public:
     void File_SaveAs_Click();
     void File_Prop_Click();  // also the "Version" and "GroupName" panels' double click
     void File_End_Click();
+    // The import through FileInport2 (replaces the track).
+    void File_Inport_MapFan_Click();
     // Applies the data type: the "Version" panel and TraceVolFlg.
     void DataTypeChange();
     // The caption for the current file (TraceFilePath) and the data type.

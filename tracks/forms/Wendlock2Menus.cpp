@@ -4,12 +4,14 @@
 // enabling of the tool and map items, the map commands and the route paste.
 #include "tracks/forms/Wendlock2.h"
 
+#include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Settings.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "tracks/RoutePaste.h"
 #include "tracks/TrackEdit.h"
+#include "tracks/forms/FileInport2.h"
 #include "tracks/forms/TrackMaps.h"
 
 #include <QAbstractItemView>
@@ -91,22 +93,12 @@ void Wendlock2::buildMenus()
 
     connect(File_Open, &QAction::triggered, this, [this] { DataFileOpen(); });
     connect(mnuFile_Point, &QAction::triggered, this, [this] { mnuFile_Point_Click(); });
-    connect(File_End, &QAction::triggered, this, [this] {
-        // Closing runs the window's own question about unsaved changes.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
-    // Connection points of the file commands, joined here as they become
-    // part of the window (each item is found by its name):
-    //   File_New            -> the new-track command
-    //   File_Save           -> save over the current file (with the backup)
-    //   File_SaveAs         -> save under a new name
-    //   File_Inport_MapFan  -> the import command: asks about unsaved
-    //                          changes, runs FileInport2(Track(), this), then
-    //                          marks the track changed and rebuilds the list
-    //   File_Prop           -> the track file's properties dialog
+    connect(File_New, &QAction::triggered, this, [this] { File_New_Click(); });
+    connect(File_Save, &QAction::triggered, this, [this] { File_Save_Click(); });
+    connect(File_SaveAs, &QAction::triggered, this, [this] { File_SaveAs_Click(); });
+    connect(File_Inport_MapFan, &QAction::triggered, this, [this] { File_Inport_MapFan_Click(); });
+    connect(File_Prop, &QAction::triggered, this, [this] { File_Prop_Click(); });
+    connect(File_End, &QAction::triggered, this, [this] { File_End_Click(); });
 
     // ---- Edit
     Edit_Menu = AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
@@ -300,4 +292,24 @@ void Wendlock2::Check_Tool()
 {
     // The tool items of the pop-up copy keep their state.
     applyMapTool(*this, MenuFactory::CheckTool(this));
+}
+
+// The import of a MapFan II track file: it replaces the track; the current
+// file stays, so a later Save writes the imported track over it.
+void Wendlock2::File_Inport_MapFan_Click()
+{
+    if (UpDateFlg()) {
+        const int answer = MsgBox(QStringLiteral("データが変更されています。\rファイルを読み込むと変更したデータが破棄されますが\rよろしいですか？"),
+                                  Vb::YesNo | Vb::Question | Vb::DefaultButton2);
+        if (answer == Vb::No)
+            return;
+    }
+    {
+        FileInport2 dialog(Track(), this);
+        dialog.exec();
+    }
+    if (Track().count() > 0)
+        General::SelTraceIndex = Track().count() - 1;
+    Set_UpDateFlg();
+    SetListView();
 }
