@@ -1,0 +1,53 @@
+#include "core/forms/FolderLists.h"
+
+#include "core/forms/DirListBox.h"
+#include "core/forms/DriveListBox.h"
+#include "core/forms/FileListBox.h"
+#include "core/forms/Windows.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace FolderLists {
+
+Controls Build(QWidget* parent, const QString& caption)
+{
+    Controls c;
+    c.Label3 = Named(new QLabel(caption, parent), "Label3");
+    c.Drive = Named(new DriveListBox(parent), "Drive");
+    c.Label3->setBuddy(c.Drive);
+    c.Dir = Named(new DirListBox(parent), "Dir");
+    c.File = Named(new FileListBox(parent), "File");
+    return c;
+}
+
+void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root)
+{
+    const QSignalBlocker block(dir);
+    dir->setPath(drive->folderOf(root));
+}
+
+void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function<bool()> loading,
+             std::function<void()> folderChanged)
+{
+    auto changed = [loading = std::move(loading), folderChanged = std::move(folderChanged)] {
+        if (!loading || !loading())
+            folderChanged();
+    };
+    QObject::connect(drive, &DriveListBox::changed, owner, [drive, dir, changed](const QString& root) {
+        FollowDrive(drive, dir, root);
+        changed();
+    });
+    QObject::connect(dir, &DirListBox::changed, owner, changed);
+}
+
+void CentreOnMainWindow(QWidget* dialog)
+{
+    QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : dialog->parentWidget();
+    if (!main)
+        return;
+    const QRect m = main->frameGeometry();
+    dialog->move(m.left() + (m.width() - dialog->width()) / 2, m.top() + (m.height() - dialog->height()) / 2);
+}
+
+}  // namespace FolderLists

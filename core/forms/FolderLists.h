@@ -1,0 +1,49 @@
+// The drive, folder and file lists every file selector and import dialog
+// builds the same way: the label "Label3" (its buddy the drive list) and the
+// lists "Drive", "Dir" and "File", wired so that choosing a drive takes the
+// folder list there and a new folder is announced once.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+class QLabel;
+class QWidget;
+
+namespace FolderLists {
+
+// Names a control for its member and returns it.
+template <class W>
+W* Named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+struct Controls {
+    QLabel* Label3 = nullptr;
+    DriveListBox* Drive = nullptr;
+    DirListBox* Dir = nullptr;
+    FileListBox* File = nullptr;
+};
+
+// Makes the label with caption and the three lists, children of parent.
+Controls Build(QWidget* parent, const QString& caption);
+
+// Takes dir, quietly, to the folder of the drive root chosen.
+void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root);
+
+// A drive choice moves dir (FollowDrive); then, and on every change of dir,
+// folderChanged runs unless loading says the dialog is still being set up
+// (an empty loading never holds).
+void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function<bool()> loading,
+             std::function<void()> folderChanged);
+
+// Places a dialog over the middle of the main window (or its parent).
+void CentreOnMainWindow(QWidget* dialog);
+
+}  // namespace FolderLists
