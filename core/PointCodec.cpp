@@ -292,6 +292,24 @@ bool FinishCardRead(const QString& path)
     return true;
 }
 
+bool PutGroupName(QString& groupName, int pos, int copyPos)
+{
+    if (!AskGroupNameCut(groupName)) {
+        CodecWaitCursor(false);
+        return false;
+    }
+    SjisStrToBuf(pos, 20, groupName);
+    SjisStrToBuf(copyPos, 20, groupName);
+    return true;
+}
+
+void PutUpdateTime(QString& upDate)
+{
+    upDate = NowText();
+    if (!DateToBcd(12, upDate))
+        throw DataFault{13};
+}
+
 bool ShowDataFault(int row, const QString& step, bool writing, int number)
 {
     PointFilePath.clear();
@@ -391,17 +409,11 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
         SjisStrToBuf(0, 8, list.DataType);
 
         step = QStringLiteral("グループ名称");
-        if (!AskGroupNameCut(list.GroupName)) {
-            CodecWaitCursor(false);
+        if (!PutGroupName(list.GroupName, 52, 84))
             return false;
-        }
-        SjisStrToBuf(52, 20, list.GroupName);
-        SjisStrToBuf(84, 20, list.GroupName);
 
         step = QStringLiteral("更新日");
-        list.UpDate = NowText();
-        if (!DateToBcd(12, list.UpDate))
-            throw DataFault{13};
+        PutUpdateTime(list.UpDate);
 
         const int n = list.count();
         FileBuf[51] = static_cast<char>(n);

@@ -101,6 +101,12 @@ bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QStri
 bool FinishCardRead(const QString& path);
 // The box of a field that could not be converted (row, step and error number).
 bool ShowDataFault(int row, const QString& step, bool writing, int number);
+// The group-name question of a save (AskGroupNameCut), then the name at both
+// of its header places; false, with the wait cursor off, when the save must end.
+bool PutGroupName(QString& groupName, int pos, int copyPos);
+// Sets upDate to now (NowText) and stores it at 12; throws 13 when it
+// cannot be stored.
+void PutUpdateTime(QString& upDate);
 }  // namespace CodecSupport
 
 }  // namespace General

@@ -45,17 +45,11 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
         SjisStrToBuf(0, 8, list.DataType);
 
         step = QStringLiteral("走行軌跡名称");
-        if (!AskGroupNameCut(list.GroupName)) {
-            CodecWaitCursor(false);
+        if (!PutGroupName(list.GroupName, 72, 120))
             return false;
-        }
-        SjisStrToBuf(72, 20, list.GroupName);
-        SjisStrToBuf(120, 20, list.GroupName);
 
         step = QStringLiteral("更新日");
-        list.UpDate = NowText();
-        if (!DateToBcd(12, list.UpDate))
-            throw DataFault{13};
+        PutUpdateTime(list.UpDate);
         PutBe32(52, static_cast<std::uint32_t>(n));
         PutBe32(100, static_cast<std::uint32_t>(n));
 
