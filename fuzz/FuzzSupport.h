@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -61,6 +62,16 @@ inline void CheckPointRows(const General::PointList& l)
         Check(rows->size() == n);
     for (qsizetype k = 0; k < n; ++k)
         Check(l.PosiDataNList[k].size() == 8 && l.PosiDataEList[k].size() == 8);
+}
+
+// What an exchange-file import gave: one info line and one row of each list
+// per point. Returns the number of points.
+inline int CheckImported(const General::PointList& points, const QStringList& info)
+{
+    const int n = points.count();
+    Check(info.size() == n);
+    CheckPointRows(points);
+    return n;
 }
 
 // A program folder (in /dev/shm when there is one) holding the codec's

@@ -14,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     General::PointList points;
     QStringList info;
     General::AtrasCsvImportBytes(points, info, bytes, QStringLiteral("fuzz.csv"));
-    const int n = points.count();
-    Check(info.size() == n);
-    FuzzSupport::CheckPointRows(points);
+    const int n = FuzzSupport::CheckImported(points, info);
     const QByteArray csv = General::AtrasCsvExportBytes(points);
     Check(csv.count("\r\n") == n);
     // A single field on its own, as the coordinate converter sees it.

@@ -14,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     General::PointList points;
     QStringList info;
     General::MapFanTextImportBytes(points, info, bytes, QStringLiteral("fuzz.txt"));
-    const int n = points.count();
-    Check(info.size() == n);
-    FuzzSupport::CheckPointRows(points);
+    const int n = FuzzSupport::CheckImported(points, info);
     for (int i = 0; i < n; ++i) {
         for (const QChar c : points.TelTextList[i])
             Check(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
