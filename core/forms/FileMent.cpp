@@ -13,7 +13,6 @@
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Twips.h"
-#include "core/forms/Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -120,11 +119,7 @@ void FileMent::buildControls()
         b->setAutoDefault(false);
     OKCommand->setDefault(true);
 
-    auto* head = new QGridLayout;
-    head->addWidget(Label3, 0, 0);
-    head->addWidget(Drive, 0, 1);
-    head->addWidget(Dir, 1, 0, 1, 2);
-    top->addLayout(head);
+    top->addLayout(FolderLists::PathRows(lists3));
     auto* lists = new QHBoxLayout;
     lists->addWidget(FileList);
     lists->addWidget(InfoList);
@@ -175,18 +170,7 @@ void FileMent::Form_Load()
     adjustSize();
     FolderLists::CentreOnMainWindow(this);
 
-    QString card = General::GetCardPath();
-    if (card.isEmpty())
-        card = Paths::AppPath();
-    // The card's point folder, in whatever letter case the card has it.
-    General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
-    if (!QDir::setCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        QDir::setCurrent(General::CurCardPath);
-    }
+    FolderLists::EnterCardPointFolder();
 
     FileType->setCurrentIndex(0);
     Drive->setDrive(General::CurCardPath);

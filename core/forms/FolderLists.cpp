@@ -1,10 +1,16 @@
 #include "core/forms/FolderLists.h"
 
+#include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/Settings.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/Windows.h"
 
+#include <QDir>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -19,6 +25,15 @@ Controls Build(QWidget* parent, const QString& caption)
     c.Dir = Named(new DirListBox(parent), "Dir");
     c.File = Named(new FileListBox(parent), "File");
     return c;
+}
+
+QGridLayout* PathRows(const Controls& c)
+{
+    auto* head = new QGridLayout;
+    head->addWidget(c.Label3, 0, 0);
+    head->addWidget(c.Drive, 0, 1);
+    head->addWidget(c.Dir, 1, 0, 1, 2);
+    return head;
 }
 
 void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root)
@@ -39,6 +54,21 @@ void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function
         changed();
     });
     QObject::connect(dir, &DirListBox::changed, owner, changed);
+}
+
+void EnterCardPointFolder()
+{
+    QString card = General::GetCardPath();
+    if (card.isEmpty())
+        card = Paths::AppPath();
+    General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
+    if (!QDir::setCurrent(General::CurCardPath)) {
+        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
+                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
+               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
+        General::CurCardPath = Paths::AppPath();
+        QDir::setCurrent(General::CurCardPath);
+    }
 }
 
 void CentreOnMainWindow(QWidget* dialog)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class DirListBox;
+class QGridLayout;
 class DriveListBox;
 class FileListBox;
 class QLabel;
@@ -34,6 +35,9 @@ struct Controls {
 // Makes the label with caption and the three lists, children of parent.
 Controls Build(QWidget* parent, const QString& caption);
 
+// Label3 and the drive list on one row, the folder list below them.
+QGridLayout* PathRows(const Controls& c);
+
 // Takes dir, quietly, to the folder of the drive root chosen.
 void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root);
 
@@ -42,6 +46,11 @@ void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root);
 // (an empty loading never holds).
 void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function<bool()> loading,
              std::function<void()> folderChanged);
+
+// Makes the card's Point folder (in the letter case the card has it) the
+// current folder and General::CurCardPath; a folder that cannot be entered
+// is reported ("PCｶｰﾄﾞのパスが不正です。") and the program folder is used.
+void EnterCardPointFolder();
 
 // Places a dialog over the middle of the main window (or its parent).
 void CentreOnMainWindow(QWidget* dialog);

@@ -12,7 +12,6 @@
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-#include "core/forms/Windows.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -71,11 +70,7 @@ void FileAdd::buildControls()
 
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    auto* head = new QGridLayout;
-    head->addWidget(Label3, 0, 0);
-    head->addWidget(Drive, 0, 1);
-    head->addWidget(Dir, 1, 0, 1, 2);
-    top->addLayout(head);
+    top->addLayout(FolderLists::PathRows(lists3));
     top->addWidget(NameLabel);
     auto* lists = new QHBoxLayout;
     lists->addWidget(FileList);
@@ -105,18 +100,7 @@ void FileAdd::Form_Load()
     adjustSize();
     FolderLists::CentreOnMainWindow(this);
 
-    QString card = General::GetCardPath();
-    if (card.isEmpty())
-        card = Paths::AppPath();
-    // The card's point folder, in whatever letter case the card has it.
-    General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
-    if (!QDir::setCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        QDir::setCurrent(General::CurCardPath);
-    }
+    FolderLists::EnterCardPointFolder();
 
     FileType->setCurrentIndex(0);
     Drive->setDrive(General::CurCardPath);

@@ -14,7 +14,6 @@
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-#include "core/forms/Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,11 +99,7 @@ void FileSelectForm::buildControls()
         b->setDefault(false);
     }
 
-    auto* head = new QGridLayout;
-    head->addWidget(Label3, 0, 0);
-    head->addWidget(Drive, 0, 1);
-    head->addWidget(Dir, 1, 0, 1, 2);
-    top->addLayout(head);
+    top->addLayout(FolderLists::PathRows(lists3));
     auto* lists = new QHBoxLayout;
     lists->addWidget(FileList);
     lists->addWidget(InfoList);

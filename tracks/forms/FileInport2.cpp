@@ -9,7 +9,6 @@
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
-#include "core/forms/Windows.h"
 #include "tracks/TrackEdit.h"
 
 #include <QComboBox>
