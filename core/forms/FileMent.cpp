@@ -92,16 +92,10 @@ void FileMent::buildControls()
     File = lists3.File;
     File->hide();
     FileList = Named(new QListWidget(this), "FileList");
-    InfoList = Named(new QListWidget(this), "InfoList");
-    InfoList->setFocusPolicy(Qt::NoFocus);
-    QPalette ip = InfoList->palette();
-    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
-    InfoList->setPalette(ip);
+    InfoList = FolderLists::MakePreviewList(this);
     FileList->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(5775 - 2955));
-    NameLabel = Named(new QLabel(this), "NameLabel");
-    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NameLabel = FolderLists::MakeNameLabel(this);
     Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
     FileType = Named(new QComboBox(this), "FileType");
     FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
@@ -173,8 +167,7 @@ void FileMent::Form_Load()
     FolderLists::EnterCardPointFolder();
 
     FileType->setCurrentIndex(0);
-    Drive->setDrive(General::CurCardPath);
-    Dir->setPath(General::CurCardPath);
+    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
     const QString view = General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"));
     FileViewCheck->setChecked(view != QLatin1String("0"));
     loading_ = false;

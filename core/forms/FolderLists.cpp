@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace FolderLists {
@@ -34,6 +35,30 @@ QGridLayout* PathRows(const Controls& c)
     head->addWidget(c.Drive, 0, 1);
     head->addWidget(c.Dir, 1, 0, 1, 2);
     return head;
+}
+
+void GoTo(DriveListBox* drive, DirListBox* dir, const QString& path)
+{
+    drive->setDrive(path);
+    dir->setPath(path);
+}
+
+QLabel* MakeNameLabel(QWidget* parent)
+{
+    auto* label = Named(new QLabel(parent), "NameLabel");
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QListWidget* MakePreviewList(QWidget* parent)
+{
+    auto* list = Named(new QListWidget(parent), "InfoList");
+    list->setFocusPolicy(Qt::NoFocus);
+    QPalette ip = list->palette();
+    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
+    list->setPalette(ip);
+    return list;
 }
 
 void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root)

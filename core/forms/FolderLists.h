@@ -13,6 +13,7 @@ class QGridLayout;
 class DriveListBox;
 class FileListBox;
 class QLabel;
+class QListWidget;
 class QWidget;
 
 namespace FolderLists {
@@ -37,6 +38,14 @@ Controls Build(QWidget* parent, const QString& caption);
 
 // Label3 and the drive list on one row, the folder list below them.
 QGridLayout* PathRows(const Controls& c);
+
+// Shows path in both lists: its volume in drive, the folder itself in dir.
+void GoTo(DriveListBox* drive, DirListBox* dir, const QString& path);
+
+// The sunken, selectable label "NameLabel" that shows the chosen file's path.
+QLabel* MakeNameLabel(QWidget* parent);
+// The preview list "InfoList": greyed like a button face, never focused.
+QListWidget* MakePreviewList(QWidget* parent);
 
 // Takes dir, quietly, to the folder of the drive root chosen.
 void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root);

@@ -51,9 +51,7 @@ void FileAdd::buildControls()
     Drive = lists3.Drive;
     Dir = lists3.Dir;
     File = lists3.File;
-    NameLabel = Named(new QLabel(this), "NameLabel");
-    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NameLabel = FolderLists::MakeNameLabel(this);
     FileList = Named(new QListWidget(this), "FileList");
     File->setPattern(Pattern(0));
     File->hide();
@@ -103,8 +101,7 @@ void FileAdd::Form_Load()
     FolderLists::EnterCardPointFolder();
 
     FileType->setCurrentIndex(0);
-    Drive->setDrive(General::CurCardPath);
-    Dir->setPath(General::CurCardPath);
+    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
     SelectCommand[0]->setEnabled(false);
     SelectCommand[1]->setEnabled(false);
     loading_ = false;

@@ -104,8 +104,7 @@ void PointInportDialog::Form_Load()
         QDir::setCurrent(startFolder_);
     }
 
-    Drive->setDrive(startFolder_);
-    Dir->setPath(startFolder_);
+    FolderLists::GoTo(Drive, Dir, startFolder_);
     FileType->setCurrentIndex(0);
     OKCommand->setEnabled(false);
     adjustSize();

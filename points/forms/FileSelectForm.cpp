@@ -71,18 +71,12 @@ void FileSelectForm::buildControls()
     File->hide();
     File->setPattern(QStringLiteral("*.pnt"));
     FileList = Named(new QListWidget(this), "FileList");
-    InfoList = Named(new QListWidget(this), "InfoList");
-    InfoList->setFocusPolicy(Qt::NoFocus);
-    QPalette ip = InfoList->palette();
-    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
-    InfoList->setPalette(ip);
+    InfoList = FolderLists::MakePreviewList(this);
     InfoList->setFixedWidth(Twips::ToPixels(ListWidthAlone - ListWidthWithPreview));
     FileList->setFixedWidth(Twips::ToPixels(ListWidthWithPreview));
     FileList->setFixedHeight(Twips::ToPixels(1455));
     InfoList->setFixedHeight(Twips::ToPixels(1455));
-    NameLabel = Named(new QLabel(this), "NameLabel");
-    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    NameLabel = FolderLists::MakeNameLabel(this);
     Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
     FileType = Named(new QComboBox(this), "FileType");
     FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
@@ -168,8 +162,7 @@ void FileSelectForm::Form_Load()
     // The file type, drive and folder are set first; the folder is listed
     // once they all stand.
     FileType->setCurrentIndex(0);
-    Drive->setDrive(General::CurCardPath);
-    Dir->setPath(General::CurCardPath);
+    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
     FileViewCheck->setChecked(General::Val(General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"))) != 0);
     FileViewCheck_Click();
     loading_ = false;

@@ -117,8 +117,7 @@ void FileInport2::Form_Load()
     {
         const QSignalBlocker blockDir(Dir);
         const QSignalBlocker blockType(FileType);
-        Drive->setDrive(startFolder_);
-        Dir->setPath(startFolder_);
+        FolderLists::GoTo(Drive, Dir, startFolder_);
         FileType->setCurrentIndex(0);
     }
     File->setPattern(kTrkPattern);
