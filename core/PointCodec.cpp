@@ -239,6 +239,85 @@ bool AskGroupNameCut(QString& groupName)
     return true;
 }
 
+bool BeginCardWrite(const QString& templateName, const QString& path)
+{
+    CodecWaitCursor(true);
+    const int err = ReadCardFile(Paths::Resolve(Paths::AppPath(), templateName));
+    if (err != 0) {
+        PointFilePath.clear();
+        CodecWaitCursor(false);
+        MsgBox(WriteErrorText(path, err), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
+        return false;
+    }
+    return true;
+}
+
+bool FinishCardWrite(const QString& path, int length)
+{
+    PointFilePath = path;
+    const int err = WriteCardFile(path, length);
+    CodecWaitCursor(false);
+    if (err != 0) {
+        PointFilePath.clear();
+        MsgBox(WriteErrorText(path, err), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
+        return false;
+    }
+    return true;
+}
+
+bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType)
+{
+    path = Paths::ResolveFile(givenPath);
+    CodecWaitCursor(true);
+    const int err = ReadCardFile(path);
+    if (err != 0) {
+        PointFilePath.clear();
+        CodecWaitCursor(false);
+        MsgBox(ReadErrorText(path, err), Vb::Critical, QStringLiteral("ファイル読み込みエラー"));
+        return false;
+    }
+    dataType = BufToSjisStr(0, 12);
+    if (dataType.left(7) != typePrefix) {
+        CodecWaitCursor(false);
+        MsgBox(QStringLiteral("指定したデータファイルは不正です。"), Vb::Critical);
+        return false;
+    }
+    return true;
+}
+
+bool FinishCardRead(const QString& path)
+{
+    PointFilePath = path;
+    CodecWaitCursor(false);
+    return true;
+}
+
+bool PutGroupName(QString& groupName, int pos, int copyPos)
+{
+    if (!AskGroupNameCut(groupName)) {
+        CodecWaitCursor(false);
+        return false;
+    }
+    SjisStrToBuf(pos, 20, groupName);
+    SjisStrToBuf(copyPos, 20, groupName);
+    return true;
+}
+
+void PutUpdateTime(QString& upDate)
+{
+    upDate = NowText();
+    if (!DateToBcd(12, upDate))
+        throw DataFault{13};
+}
+
+bool ShowDataFault(int row, const QString& step, bool writing, int number)
+{
+    PointFilePath.clear();
+    CodecWaitCursor(false);
+    MsgBox(DataErrorText(row, step, writing, number), Vb::Critical, QStringLiteral("データエラー"));
+    return false;
+}
+
 }  // namespace CodecSupport
 
 // ---------------------------------------------------------------- point codec
@@ -320,15 +399,8 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
                Vb::Exclamation);
         return false;
     }
-    CodecWaitCursor(true);
-
-    const int templateError = ReadCardFile(Paths::Resolve(Paths::AppPath(), TemplateName));
-    if (templateError != 0) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(WriteErrorText(path, templateError), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
+    if (!BeginCardWrite(TemplateName, path))
         return false;
-    }
 
     int row = 0;
     QString step = QStringLiteral("ファイル種別");
@@ -337,17 +409,11 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
         SjisStrToBuf(0, 8, list.DataType);
 
         step = QStringLiteral("グループ名称");
-        if (!AskGroupNameCut(list.GroupName)) {
-            CodecWaitCursor(false);
+        if (!PutGroupName(list.GroupName, 52, 84))
             return false;
-        }
-        SjisStrToBuf(52, 20, list.GroupName);
-        SjisStrToBuf(84, 20, list.GroupName);
 
         step = QStringLiteral("更新日");
-        list.UpDate = NowText();
-        if (!DateToBcd(12, list.UpDate))
-            throw DataFault{13};
+        PutUpdateTime(list.UpDate);
 
         const int n = list.count();
         FileBuf[51] = static_cast<char>(n);
@@ -424,41 +490,17 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
             HexToBuf(r + 28, Row(list.PosiDataNList, row));
         }
     } catch (const DataFault& f) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(DataErrorText(row, step, true, f.number), Vb::Critical, QStringLiteral("データエラー"));
-        return false;
+        return ShowDataFault(row, step, true, f.number);
     }
 
-    PointFilePath = path;
-    const int err = WriteCardFile(path, PointFileSize);
-    CodecWaitCursor(false);
-    if (err != 0) {
-        PointFilePath.clear();
-        MsgBox(WriteErrorText(path, err), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
-        return false;
-    }
-    return true;
+    return FinishCardWrite(path, PointFileSize);
 }
 
 bool PointDataRead(PointList& list, const QString& givenPath)
 {
-    const QString path = Paths::ResolveFile(givenPath);
-    CodecWaitCursor(true);
-    const int err = ReadCardFile(path);
-    if (err != 0) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(ReadErrorText(path, err), Vb::Critical, QStringLiteral("ファイル読み込みエラー"));
+    QString path;
+    if (!BeginCardRead(givenPath, QLatin1StringView("PONT1.0"), path, list.DataType))
         return false;
-    }
-
-    list.DataType = BufToSjisStr(0, 12);
-    if (list.DataType.left(7) != QLatin1String("PONT1.0")) {
-        CodecWaitCursor(false);
-        MsgBox(QStringLiteral("指定したデータファイルは不正です。"), Vb::Critical);
-        return false;
-    }
     const bool vol2 = list.DataType != QLatin1String("PONT1.01");
     list.GroupName = BufToSjisStr(52, 20);
     list.UpDate = DateText(12);
@@ -485,9 +527,7 @@ bool PointDataRead(PointList& list, const QString& givenPath)
                        Hex8(Be32(r + 28)), Hex8(Be32(r + 24)));
     }
 
-    PointFilePath = path;
-    CodecWaitCursor(false);
-    return true;
+    return FinishCardRead(path);
 }
 
 void NewPointData(PointList& list)

@@ -36,15 +36,8 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
         MsgBox(LimitText(), Vb::Exclamation);
         return false;
     }
-    CodecWaitCursor(true);
-
-    const int templateError = ReadCardFile(Paths::Resolve(Paths::AppPath(), TemplateName));
-    if (templateError != 0) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(WriteErrorText(path, templateError), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
+    if (!BeginCardWrite(TemplateName, path))
         return false;
-    }
 
     int row = 0;
     QString step = QStringLiteral("ファイル種別");
@@ -52,17 +45,11 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
         SjisStrToBuf(0, 8, list.DataType);
 
         step = QStringLiteral("走行軌跡名称");
-        if (!AskGroupNameCut(list.GroupName)) {
-            CodecWaitCursor(false);
+        if (!PutGroupName(list.GroupName, 72, 120))
             return false;
-        }
-        SjisStrToBuf(72, 20, list.GroupName);
-        SjisStrToBuf(120, 20, list.GroupName);
 
         step = QStringLiteral("更新日");
-        list.UpDate = NowText();
-        if (!DateToBcd(12, list.UpDate))
-            throw DataFault{13};
+        PutUpdateTime(list.UpDate);
         PutBe32(52, static_cast<std::uint32_t>(n));
         PutBe32(100, static_cast<std::uint32_t>(n));
 
@@ -76,41 +63,17 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
             CheckCoordinate(p + 4);
         }
     } catch (const DataFault& f) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(DataErrorText(row, step, true, f.number), Vb::Critical, QStringLiteral("データエラー"));
-        return false;
+        return ShowDataFault(row, step, true, f.number);
     }
 
-    PointFilePath = path;
-    const int err = WriteCardFile(path, TrackHeaderSize + TrackPositionSize * n);
-    CodecWaitCursor(false);
-    if (err != 0) {
-        PointFilePath.clear();
-        MsgBox(WriteErrorText(path, err), Vb::Critical, QStringLiteral("ファイル書き込みエラー"));
-        return false;
-    }
-    return true;
+    return FinishCardWrite(path, TrackHeaderSize + TrackPositionSize * n);
 }
 
 bool TraceDataRead(TrackList& list, const QString& givenPath)
 {
-    const QString path = Paths::ResolveFile(givenPath);
-    CodecWaitCursor(true);
-    const int err = ReadCardFile(path);
-    if (err != 0) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(ReadErrorText(path, err), Vb::Critical, QStringLiteral("ファイル読み込みエラー"));
+    QString path;
+    if (!BeginCardRead(givenPath, QLatin1StringView("TRAC1.0"), path, list.DataType))
         return false;
-    }
-
-    list.DataType = BufToSjisStr(0, 12);
-    if (list.DataType.left(7) != QLatin1String("TRAC1.0")) {
-        CodecWaitCursor(false);
-        MsgBox(QStringLiteral("指定したデータファイルは不正です。"), Vb::Critical);
-        return false;
-    }
     list.GroupName = BufToSjisStr(72, 20);
     list.UpDate = DateText(12);
 
@@ -150,15 +113,10 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
             ++added;
         }
     } catch (const DataFault& f) {
-        PointFilePath.clear();
-        CodecWaitCursor(false);
-        MsgBox(DataErrorText(added, step, false, f.number), Vb::Critical, QStringLiteral("データエラー"));
-        return false;
+        return ShowDataFault(added, step, false, f.number);
     }
 
-    PointFilePath = path;
-    CodecWaitCursor(false);
-    return true;
+    return FinishCardRead(path);
 }
 
 void NewTraceData(TrackList& list)

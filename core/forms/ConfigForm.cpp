@@ -8,7 +8,7 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
-#include "core/forms/Windows.h"
+#include "core/forms/FolderLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -344,10 +344,7 @@ void ConfigForm::Form_Load()
     loading_ = true;
     // Centre on the main window.
     adjustSize();
-    if (QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : parentWidget()) {
-        const QRect m = main->frameGeometry();
-        move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-    }
+    FolderLists::CentreOnMainWindow(this);
 
     storedCardPath_ = General::GetCardPath();
     General::CurCardPath = storedCardPath_.isEmpty() ? Paths::AppPath() : storedCardPath_;

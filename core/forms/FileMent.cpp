@@ -1,5 +1,6 @@
 #include "core/forms/FileMent.h"
 
+#include "core/CardFile.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -10,8 +11,8 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
+#include "core/forms/FolderLists.h"
 #include "core/forms/Twips.h"
-#include "core/forms/Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,28 +32,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Point file fields: count at 51, group name at 52, names of the records.
-constexpr int PointCountPos = 51;
-constexpr int GroupNamePos = 52;
-constexpr int NameSize = 20;
-constexpr int RecordStart = 112;
-constexpr int RecordSize = 92;
-constexpr int RecordNamePos = 32;
-// Track file field: the track name at 72.
-constexpr int TrackNamePos = 72;
-
-// Reads a file whole into a fresh FileBuf; bytes beyond its end read as 0.
-bool readIntoFileBuf(const QString& path)
-{
-    General::ClearFileBuf();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = f.read(General::FileBufSize);
-    std::copy(data.begin(), data.end(), General::FileBuf.begin());
-    return true;
-}
 
 bool isTrackFile(const QString& name)
 {
@@ -103,51 +82,38 @@ FileMent::FileMent(QWidget* parent) : QDialog(parent)
 
 void FileMent::buildControls()
 {
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
+    using FolderLists::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    Label3 = named(new QLabel(QStringLiteral("PCカードデータのパス(&P)："), this), "Label3");
-    Drive = named(new DriveListBox(this), "Drive");
-    Label3->setBuddy(Drive);
-    Dir = named(new DirListBox(this), "Dir");
-    File = named(new FileListBox(this), "File");
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
+    Label3 = lists3.Label3;
+    Drive = lists3.Drive;
+    Dir = lists3.Dir;
+    File = lists3.File;
     File->hide();
-    FileList = named(new QListWidget(this), "FileList");
-    InfoList = named(new QListWidget(this), "InfoList");
-    InfoList->setFocusPolicy(Qt::NoFocus);
-    QPalette ip = InfoList->palette();
-    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
-    InfoList->setPalette(ip);
+    FileList = Named(new QListWidget(this), "FileList");
+    InfoList = FolderLists::MakePreviewList(this);
     FileList->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(5775 - 2955));
-    NameLabel = named(new QLabel(this), "NameLabel");
-    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = named(new QComboBox(this), "FileType");
+    NameLabel = FolderLists::MakeNameLabel(this);
+    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
+    FileType = Named(new QComboBox(this), "FileType");
     FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
                         QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
                         QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
     FileType->setCurrentIndex(-1);
     Label1->setBuddy(FileType);
-    FileViewCheck = named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
+    FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
     FileViewCheck->setChecked(true);
-    CopyCommand = named(new QPushButton(QStringLiteral("コピー"), this), "CopyCommand");
-    MoveCommand = named(new QPushButton(QStringLiteral("移動"), this), "MoveCommand");
-    DelCommand = named(new QPushButton(QStringLiteral("削除"), this), "DelCommand");
-    OKCommand = named(new QPushButton(QStringLiteral("終了(&X)"), this), "OKCommand");
+    CopyCommand = Named(new QPushButton(QStringLiteral("コピー"), this), "CopyCommand");
+    MoveCommand = Named(new QPushButton(QStringLiteral("移動"), this), "MoveCommand");
+    DelCommand = Named(new QPushButton(QStringLiteral("削除"), this), "DelCommand");
+    OKCommand = Named(new QPushButton(QStringLiteral("終了(&X)"), this), "OKCommand");
     for (QPushButton* b : {CopyCommand, MoveCommand, DelCommand})
         b->setAutoDefault(false);
     OKCommand->setDefault(true);
 
-    auto* head = new QGridLayout;
-    head->addWidget(Label3, 0, 0);
-    head->addWidget(Drive, 0, 1);
-    head->addWidget(Dir, 1, 0, 1, 2);
-    top->addLayout(head);
+    top->addLayout(FolderLists::PathRows(lists3));
     auto* lists = new QHBoxLayout;
     lists->addWidget(FileList);
     lists->addWidget(InfoList);
@@ -172,17 +138,7 @@ void FileMent::buildControls()
         if (!loading_)
             ListRefresh();
     });
-    connect(Drive, &DriveListBox::changed, this, [this](const QString& root) {
-        {
-            const QSignalBlocker block(Dir);
-            Dir->setPath(Drive->folderOf(root));
-        }
-        ListRefresh();
-    });
-    connect(Dir, &DirListBox::changed, this, [this] {
-        if (!loading_)
-            ListRefresh();
-    });
+    FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { ListRefresh(); });
     connect(FileList, &QListWidget::currentRowChanged, this, &FileMent::FileList_Click);
     connect(FileViewCheck, &QCheckBox::clicked, this, &FileMent::FileViewCheck_Click);
     connect(CopyCommand, &QPushButton::clicked, this, &FileMent::CopyCommand_Click);
@@ -199,34 +155,19 @@ QString FileMent::Pattern(int kind)
 
 QString FileMent::StoredName(const QString& fileName)
 {
-    return General::BufToSjisStr(isTrackFile(fileName) ? TrackNamePos : GroupNamePos, NameSize);
+    return isTrackFile(fileName) ? General::CardTrackName() : General::CardGroupName();
 }
 
 void FileMent::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    if (QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : parentWidget()) {
-        const QRect m = main->frameGeometry();
-        move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-    }
+    FolderLists::CentreOnMainWindow(this);
 
-    QString card = General::GetCardPath();
-    if (card.isEmpty())
-        card = Paths::AppPath();
-    // The card's point folder, in whatever letter case the card has it.
-    General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
-    if (!QDir::setCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        QDir::setCurrent(General::CurCardPath);
-    }
+    FolderLists::EnterCardPointFolder();
 
     FileType->setCurrentIndex(0);
-    Drive->setDrive(General::CurCardPath);
-    Dir->setPath(General::CurCardPath);
+    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
     const QString view = General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"));
     FileViewCheck->setChecked(view != QLatin1String("0"));
     loading_ = false;
@@ -247,7 +188,7 @@ void FileMent::ListRefresh()
         return;
     QStringList names;
     for (int i = 0; i < File->count(); ++i) {
-        readIntoFileBuf(File->filePath(i));
+        General::LoadCardFile(File->filePath(i));
         names.append(StoredName(File->fileName(i)));
     }
     {
@@ -267,16 +208,11 @@ void FileMent::FileList_Click(int row)
         return;
     FileList->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    readIntoFileBuf(File->filePath(row));
+    General::LoadCardFile(File->filePath(row));
     InfoList->clear();
     // Track files hold positions, not points: nothing to preview.
-    if (!isTrackFile(File->fileName(row))) {
-        const int count = std::min<int>(static_cast<std::uint8_t>(General::FileBuf[PointCountPos]), General::MaxPoints);
-        QStringList names;
-        for (int k = 0; k < count; ++k)
-            names.append(General::BufToSjisStr(RecordStart + RecordSize * k + RecordNamePos, NameSize));
-        InfoList->addItems(names);
-    }
+    if (!isTrackFile(File->fileName(row)))
+        InfoList->addItems(General::CardPointNames(General::MaxPoints));
     QApplication::restoreOverrideCursor();
     FileList->setEnabled(true);
     FileList->setFocus();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/PointList.h"
+#include "points/forms/PointImport.h"
 
 #include <QDialog>
 #include <QList>
@@ -16,29 +17,6 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-
-namespace PointImport {
-
-// Appends the given rows of from (ascending indexes) to the end of to, list
-// by list, while to holds fewer than MaxPoints rows. The first row that no
-// longer fits is reported ("地点登録データは既に100件登録されています。") and
-// nothing more is appended. Indexes from does not have append nothing.
-// Returns the number of rows appended.
-int AppendRows(const General::PointList& from, const QList<int>& rows, General::PointList& to);
-
-// The ticked lines of a check-box list, ascending.
-QList<int> CheckedLines(const QListWidget* list);
-
-// Fills a list with one unticked check-box line per text.
-void FillCheckList(QListWidget* list, const QStringList& texts);
-
-// Ticks or unticks every line and leaves none current.
-void SetAllChecked(QListWidget* list, bool checked);
-
-// Places a dialog over the middle of the main window (or its parent).
-void CentreOnMainWindow(QWidget* dialog);
-
-}  // namespace PointImport
 
 class FileAdd : public QDialog {
     Q_OBJECT

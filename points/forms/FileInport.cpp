@@ -9,11 +9,11 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
+#include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
 #include "points/forms/FileAdd.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -24,25 +24,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-}  // namespace
 
 PointInportDialog::PointInportDialog(General::PointList& target, Kind kind, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -58,28 +39,23 @@ PointInportDialog::PointInportDialog(General::PointList& target, Kind kind, QWid
 
 void PointInportDialog::buildControls()
 {
-    Label3 = named(new QLabel(QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："), this), "Label3");
-    Drive = named(new DriveListBox(this), "Drive");
-    Label3->setBuddy(Drive);
-    Dir = named(new DirListBox(this), "Dir");
-    File = named(new FileListBox(this), "File");
+    using FolderLists::Named;
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："));
+    Label3 = lists3.Label3;
+    Drive = lists3.Drive;
+    Dir = lists3.Dir;
+    File = lists3.File;
     File->setPattern(kind_.patterns.value(0));
-    InfoList = named(new QListWidget(this), "InfoList");
+    InfoList = Named(new QListWidget(this), "InfoList");
     Dir->setFixedWidth(Twips::ToPixels(2955));
     File->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(2955));
-    Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = named(new QComboBox(this), "FileType");
+    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
+    FileType = Named(new QComboBox(this), "FileType");
     FileType->addItems(kind_.typeNames);
     FileType->setCurrentIndex(-1);
     Label1->setBuddy(FileType);
-    SelectCommand[0] = named(new QPushButton(QStringLiteral("全て選択"), this), "SelectCommand(0)");
-    SelectCommand[1] = named(new QPushButton(QStringLiteral("全て解除"), this), "SelectCommand(1)");
-    OKCommand = named(new QPushButton(QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), this), "OKCommand");
-    CancelCommand = named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
-    for (QPushButton* b : {SelectCommand[0], SelectCommand[1], CancelCommand})
-        b->setAutoDefault(false);
-    OKCommand->setDefault(true);
+    PointImport::MakeButtons(this, QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), SelectCommand, OKCommand, CancelCommand);
 
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,40 +72,18 @@ void PointInportDialog::buildControls()
     kindRow->addWidget(Label1);
     kindRow->addWidget(FileType, 1);
     top->addLayout(kindRow);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(SelectCommand[0]);
-    buttons->addWidget(SelectCommand[1]);
-    buttons->addStretch(1);
-    buttons->addWidget(OKCommand);
-    buttons->addWidget(CancelCommand);
-    top->addLayout(buttons);
+    top->addLayout(PointImport::ButtonRow(SelectCommand, OKCommand, CancelCommand));
 
     connect(FileType, &QComboBox::currentIndexChanged, this, [this](int k) {
         File->setPattern(kind_.patterns.value(k, QStringLiteral("*.*")));
         if (!loading_)
             FolderChange();
     });
-    connect(Drive, &DriveListBox::changed, this, [this](const QString& root) {
-        {
-            const QSignalBlocker block(Dir);
-            Dir->setPath(Drive->folderOf(root));
-        }
-        FolderChange();
-    });
-    connect(Dir, &DirListBox::changed, this, [this] {
-        if (!loading_)
-            FolderChange();
-    });
+    FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { FolderChange(); });
     connect(File, &FileListBox::fileClicked, this, &PointInportDialog::File_Click);
-    connect(InfoList, &QListWidget::itemChanged, this, [this] {
-        if (!filling_)
-            InfoList_Click();
-    });
-    connect(InfoList, &QListWidget::itemClicked, this, &PointInportDialog::InfoList_Click);
-    connect(SelectCommand[0], &QPushButton::clicked, this, [this] { SelectCommand_Click(0); });
-    connect(SelectCommand[1], &QPushButton::clicked, this, [this] { SelectCommand_Click(1); });
-    connect(OKCommand, &QPushButton::clicked, this, &PointInportDialog::OKCommand_Click);
-    connect(CancelCommand, &QPushButton::clicked, this, &QDialog::reject);
+    PointImport::Connect(
+        this, InfoList, filling_, SelectCommand, OKCommand, CancelCommand, [this] { InfoList_Click(); },
+        [this](int index) { SelectCommand_Click(index); }, [this] { OKCommand_Click(); });
 }
 
 void PointInportDialog::Form_Load()
@@ -150,12 +104,11 @@ void PointInportDialog::Form_Load()
         QDir::setCurrent(startFolder_);
     }
 
-    Drive->setDrive(startFolder_);
-    Dir->setPath(startFolder_);
+    FolderLists::GoTo(Drive, Dir, startFolder_);
     FileType->setCurrentIndex(0);
     OKCommand->setEnabled(false);
     adjustSize();
-    PointImport::CentreOnMainWindow(this);
+    FolderLists::CentreOnMainWindow(this);
     SelectCommand[0]->setEnabled(false);
     SelectCommand[1]->setEnabled(false);
     loading_ = false;
@@ -183,14 +136,12 @@ void PointInportDialog::File_Click(int row)
     SelectCommand[1]->setEnabled(false);
     OKCommand->setEnabled(false);
     {
-        WaitCursor wait;
+        PointImport::WaitCursor wait;
         InfoList->clear();
         General::ClearPointLists(PointList_);
         QStringList info;
         RunImport(PointList_, path, info);
-        filling_ = true;
-        PointImport::FillCheckList(InfoList, info);
-        filling_ = false;
+        PointImport::Refill(InfoList, filling_, info);
     }
     if (InfoList->count() > 0)
         SelectCommand[0]->setEnabled(true);
@@ -198,42 +149,19 @@ void PointInportDialog::File_Click(int row)
     File->setFocus();
 }
 
-void PointInportDialog::InfoList_Click()
-{
-    SelectCommand[1]->setEnabled(true);
-    OKCommand->setEnabled(true);
-}
+void PointInportDialog::InfoList_Click() { PointImport::Ticked(SelectCommand, OKCommand); }
 
 void PointInportDialog::SelectCommand_Click(int index)
 {
-    const bool all = index == 0;
-    filling_ = true;
-    PointImport::SetAllChecked(InfoList, all);
-    filling_ = false;
-    SelectCommand[0]->setEnabled(!all);
-    SelectCommand[1]->setEnabled(all);
-    OKCommand->setEnabled(all);
+    PointImport::SelectAll(InfoList, filling_, SelectCommand, OKCommand, index);
     if (kind_.focusAfterSelect)
         InfoList->setFocus();
 }
 
 void PointInportDialog::OKCommand_Click()
 {
-    if (InfoList->count() == 0) {
-        accept();
-        return;
-    }
-    const QList<int> ticked = PointImport::CheckedLines(InfoList);
-    {
-        WaitCursor wait;
-        PointImport::AppendRows(PointList_, ticked, target_);
-    }
-    if (ticked.isEmpty()) {
-        MsgBox(QStringLiteral("インポートするデータは選択されていません。"), Vb::Exclamation);
-        OKCommand->setEnabled(false);
-        return;
-    }
-    accept();
+    PointImport::TakeTicked(this, InfoList, OKCommand,
+                            [this](const QList<int>& ticked) { PointImport::AppendRows(PointList_, ticked, target_); });
 }
 
 void PointInportDialog::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #include "points/forms/FileSelectForm.h"
 
+#include "core/CardFile.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -10,9 +11,9 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
+#include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-#include "core/forms/Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,13 +34,6 @@
 
 namespace {
 
-// Point file fields the dialog reads: the point count at 51, the group name
-// at 52, and the name field of each record.
-constexpr int PointCountPos = 51;
-constexpr int GroupNamePos = 52;
-constexpr int NameSize = 20;
-constexpr int RecordNamePos = 32;
-
 // Widths of the file list beside the preview and without it, in twips.
 constexpr int ListWidthWithPreview = 2955;
 constexpr int ListWidthAlone = 5775;
@@ -49,23 +43,6 @@ bool isPointFileName(const QString& name)
 {
     return name.endsWith(QLatin1String(".pnt"), Qt::CaseInsensitive) ||
            name.endsWith(QLatin1String(".pnb"), Qt::CaseInsensitive);
-}
-
-// Reads a file into a fresh FileBuf; a file that cannot be read leaves the
-// buffer zero-filled.
-void readIntoFileBuf(const QString& path)
-{
-    General::ClearFileBuf();
-    General::ReadCardFile(path);
-}
-
-void centreOnMainWindow(QWidget* dialog, QWidget* fallback)
-{
-    QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : fallback;
-    if (!main)
-        return;
-    const QRect m = main->frameGeometry();
-    dialog->move(m.left() + (m.width() - dialog->width()) / 2, m.top() + (m.height() - dialog->height()) / 2);
 }
 
 }  // namespace
@@ -82,54 +59,41 @@ FileSelectForm::FileSelectForm(QWidget* parent) : QDialog(parent)
 
 void FileSelectForm::buildControls()
 {
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
+    using FolderLists::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    Label3 = named(new QLabel(QStringLiteral("PCカードデータのパス(&P)："), this), "Label3");
-    Drive = named(new DriveListBox(this), "Drive");
-    Label3->setBuddy(Drive);
-    Dir = named(new DirListBox(this), "Dir");
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
+    Label3 = lists3.Label3;
+    Drive = lists3.Drive;
+    Dir = lists3.Dir;
+    File = lists3.File;
     Dir->setFixedSize(Twips::ToPixels(ListWidthAlone), Twips::ToPixels(1335));
-    File = named(new FileListBox(this), "File");
     File->hide();
     File->setPattern(QStringLiteral("*.pnt"));
-    FileList = named(new QListWidget(this), "FileList");
-    InfoList = named(new QListWidget(this), "InfoList");
-    InfoList->setFocusPolicy(Qt::NoFocus);
-    QPalette ip = InfoList->palette();
-    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
-    InfoList->setPalette(ip);
+    FileList = Named(new QListWidget(this), "FileList");
+    InfoList = FolderLists::MakePreviewList(this);
     InfoList->setFixedWidth(Twips::ToPixels(ListWidthAlone - ListWidthWithPreview));
     FileList->setFixedWidth(Twips::ToPixels(ListWidthWithPreview));
     FileList->setFixedHeight(Twips::ToPixels(1455));
     InfoList->setFixedHeight(Twips::ToPixels(1455));
-    NameLabel = named(new QLabel(this), "NameLabel");
-    NameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    NameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = named(new QComboBox(this), "FileType");
+    NameLabel = FolderLists::MakeNameLabel(this);
+    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
+    FileType = Named(new QComboBox(this), "FileType");
     FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
                         QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
     FileType->setCurrentIndex(-1);
     Label1->setBuddy(FileType);
-    FileViewCheck = named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
+    FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
     FileViewCheck->setChecked(true);
-    OKCommand = named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
-    CancelCommand = named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
+    OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
+    CancelCommand = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
     // Neither button is the default one.
     for (QPushButton* b : {OKCommand, CancelCommand}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
 
-    auto* head = new QGridLayout;
-    head->addWidget(Label3, 0, 0);
-    head->addWidget(Drive, 0, 1);
-    head->addWidget(Dir, 1, 0, 1, 2);
-    top->addLayout(head);
+    top->addLayout(FolderLists::PathRows(lists3));
     auto* lists = new QHBoxLayout;
     lists->addWidget(FileList);
     lists->addWidget(InfoList);
@@ -148,18 +112,7 @@ void FileSelectForm::buildControls()
     top->addLayout(bottom);
 
     connect(FileType, &QComboBox::currentIndexChanged, this, &FileSelectForm::FileType_Click);
-    connect(Drive, &DriveListBox::changed, this, [this](const QString& root) {
-        {
-            const QSignalBlocker block(Dir);
-            Dir->setPath(Drive->folderOf(root));
-        }
-        if (!loading_)
-            ListFiles();
-    });
-    connect(Dir, &DirListBox::changed, this, [this] {
-        if (!loading_)
-            ListFiles();
-    });
+    FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { ListFiles(); });
     connect(FileList, &QListWidget::currentRowChanged, this, &FileSelectForm::FileList_Click);
     connect(FileViewCheck, &QCheckBox::clicked, this, &FileSelectForm::FileViewCheck_Click);
     connect(OKCommand, &QPushButton::clicked, this, &FileSelectForm::OKCommand_Click);
@@ -203,14 +156,13 @@ void FileSelectForm::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    centreOnMainWindow(this, parentWidget());
+    FolderLists::CentreOnMainWindow(this);
     EnterPointFolder();
 
     // The file type, drive and folder are set first; the folder is listed
     // once they all stand.
     FileType->setCurrentIndex(0);
-    Drive->setDrive(General::CurCardPath);
-    Dir->setPath(General::CurCardPath);
+    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
     FileViewCheck->setChecked(General::Val(General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"))) != 0);
     FileViewCheck_Click();
     loading_ = false;
@@ -262,8 +214,7 @@ void FileSelectForm::ListFiles()
                 }
                 continue;  // kept, but not listed
             }
-            readIntoFileBuf(path);
-            names.append(General::BufToSjisStr(GroupNamePos, NameSize));
+            names.append(General::ReadCardGroupName(path));
             rowFiles_.append(path);
         }
         if (restart)
@@ -295,13 +246,9 @@ void FileSelectForm::FileList_Click(int row)
     if (FileViewCheck->isChecked()) {
         FileList->setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        readIntoFileBuf(path);
+        General::LoadCardFile(path);
         // The file has room for 100 records; a larger count shows no more.
-        const int count = std::min<int>(static_cast<std::uint8_t>(General::FileBuf[PointCountPos]), MaxPreview);
-        QStringList names;
-        for (int k = 0; k < count; ++k)
-            names.append(General::BufToSjisStr(General::PointHeaderSize + General::PointRecordSize * k + RecordNamePos,
-                                               NameSize));
+        const QStringList names = General::CardPointNames(MaxPreview);
         InfoList->clear();
         InfoList->addItems(names);
         QApplication::restoreOverrideCursor();

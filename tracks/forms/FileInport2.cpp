@@ -8,7 +8,7 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
-#include "core/forms/Windows.h"
+#include "core/forms/FolderLists.h"
 #include "tracks/TrackEdit.h"
 
 #include <QComboBox>
@@ -59,11 +59,11 @@ void FileInport2::buildControls()
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label3 = named(new QLabel(QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："), this), QStringLiteral("Label3"));
-    Drive = named(new DriveListBox(this), QStringLiteral("Drive"));
-    Label3->setBuddy(Drive);
-    Dir = named(new DirListBox(this), QStringLiteral("Dir"));
-    File = named(new FileListBox(this), QStringLiteral("File"));
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："));
+    Label3 = lists3.Label3;
+    Drive = lists3.Drive;
+    Dir = lists3.Dir;
+    File = lists3.File;
     File->setPattern(kTrkPattern);
     Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), QStringLiteral("Label1"));
     FileType = named(new QComboBox(this), QStringLiteral("FileType"));
@@ -97,8 +97,7 @@ void FileInport2::buildControls()
     buttons->addWidget(CancelCommand);
     top->addLayout(buttons);
 
-    connect(Dir, &DirListBox::changed, this, [this] { Dir_Change(); });
-    connect(Drive, &DriveListBox::changed, this, [this](const QString& root) { Drive_Change(root); });
+    FolderLists::Connect(this, Drive, Dir, {}, [this] { Dir_Change(); });
     connect(FileType, &QComboBox::currentIndexChanged, this, [this](int index) { FileType_Click(index); });
     connect(File, &FileListBox::fileClicked, this, [this] { File_Click(); });
     connect(OKCommand, &QPushButton::clicked, this, [this] { OKCommand_Click(); });
@@ -118,18 +117,14 @@ void FileInport2::Form_Load()
     {
         const QSignalBlocker blockDir(Dir);
         const QSignalBlocker blockType(FileType);
-        Drive->setDrive(startFolder_);
-        Dir->setPath(startFolder_);
+        FolderLists::GoTo(Drive, Dir, startFolder_);
         FileType->setCurrentIndex(0);
     }
     File->setPattern(kTrkPattern);
     OKCommand->setEnabled(false);
 
     adjustSize();
-    if (QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : parentWidget()) {
-        const QRect m = main->frameGeometry();
-        move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-    }
+    FolderLists::CentreOnMainWindow(this);
     Dir_Change();
 }
 
@@ -141,10 +136,7 @@ void FileInport2::Dir_Change()
 
 void FileInport2::Drive_Change(const QString& root)
 {
-    {
-        const QSignalBlocker block(Dir);
-        Dir->setPath(Drive->folderOf(root));
-    }
+    FolderLists::FollowDrive(Drive, Dir, root);
     Dir_Change();
 }
 

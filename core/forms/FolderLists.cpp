@@ -1,0 +1,108 @@
+#include "core/forms/FolderLists.h"
+
+#include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/Paths.h"
+#include "core/Settings.h"
+#include "core/forms/DirListBox.h"
+#include "core/forms/DriveListBox.h"
+#include "core/forms/FileListBox.h"
+#include "core/forms/Windows.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace FolderLists {
+
+Controls Build(QWidget* parent, const QString& caption)
+{
+    Controls c;
+    c.Label3 = Named(new QLabel(caption, parent), "Label3");
+    c.Drive = Named(new DriveListBox(parent), "Drive");
+    c.Label3->setBuddy(c.Drive);
+    c.Dir = Named(new DirListBox(parent), "Dir");
+    c.File = Named(new FileListBox(parent), "File");
+    return c;
+}
+
+QGridLayout* PathRows(const Controls& c)
+{
+    auto* head = new QGridLayout;
+    head->addWidget(c.Label3, 0, 0);
+    head->addWidget(c.Drive, 0, 1);
+    head->addWidget(c.Dir, 1, 0, 1, 2);
+    return head;
+}
+
+void GoTo(DriveListBox* drive, DirListBox* dir, const QString& path)
+{
+    drive->setDrive(path);
+    dir->setPath(path);
+}
+
+QLabel* MakeNameLabel(QWidget* parent)
+{
+    auto* label = Named(new QLabel(parent), "NameLabel");
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QListWidget* MakePreviewList(QWidget* parent)
+{
+    auto* list = Named(new QListWidget(parent), "InfoList");
+    list->setFocusPolicy(Qt::NoFocus);
+    QPalette ip = list->palette();
+    ip.setColor(QPalette::Base, ip.color(QPalette::Button));
+    list->setPalette(ip);
+    return list;
+}
+
+void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root)
+{
+    const QSignalBlocker block(dir);
+    dir->setPath(drive->folderOf(root));
+}
+
+void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function<bool()> loading,
+             std::function<void()> folderChanged)
+{
+    auto changed = [loading = std::move(loading), folderChanged = std::move(folderChanged)] {
+        if (!loading || !loading())
+            folderChanged();
+    };
+    QObject::connect(drive, &DriveListBox::changed, owner, [drive, dir, changed](const QString& root) {
+        FollowDrive(drive, dir, root);
+        changed();
+    });
+    QObject::connect(dir, &DirListBox::changed, owner, changed);
+}
+
+void EnterCardPointFolder()
+{
+    QString card = General::GetCardPath();
+    if (card.isEmpty())
+        card = Paths::AppPath();
+    General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
+    if (!QDir::setCurrent(General::CurCardPath)) {
+        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
+                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
+               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
+        General::CurCardPath = Paths::AppPath();
+        QDir::setCurrent(General::CurCardPath);
+    }
+}
+
+void CentreOnMainWindow(QWidget* dialog)
+{
+    QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : dialog->parentWidget();
+    if (!main)
+        return;
+    const QRect m = main->frameGeometry();
+    dialog->move(m.left() + (m.width() - dialog->width()) / 2, m.top() + (m.height() - dialog->height()) / 2);
+}
+
+}  // namespace FolderLists

@@ -1,0 +1,67 @@
+// The drive, folder and file lists every file selector and import dialog
+// builds the same way: the label "Label3" (its buddy the drive list) and the
+// lists "Drive", "Dir" and "File", wired so that choosing a drive takes the
+// folder list there and a new folder is announced once.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class DirListBox;
+class QGridLayout;
+class DriveListBox;
+class FileListBox;
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace FolderLists {
+
+// Names a control for its member and returns it.
+template <class W>
+W* Named(W* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+struct Controls {
+    QLabel* Label3 = nullptr;
+    DriveListBox* Drive = nullptr;
+    DirListBox* Dir = nullptr;
+    FileListBox* File = nullptr;
+};
+
+// Makes the label with caption and the three lists, children of parent.
+Controls Build(QWidget* parent, const QString& caption);
+
+// Label3 and the drive list on one row, the folder list below them.
+QGridLayout* PathRows(const Controls& c);
+
+// Shows path in both lists: its volume in drive, the folder itself in dir.
+void GoTo(DriveListBox* drive, DirListBox* dir, const QString& path);
+
+// The sunken, selectable label "NameLabel" that shows the chosen file's path.
+QLabel* MakeNameLabel(QWidget* parent);
+// The preview list "InfoList": greyed like a button face, never focused.
+QListWidget* MakePreviewList(QWidget* parent);
+
+// Takes dir, quietly, to the folder of the drive root chosen.
+void FollowDrive(DriveListBox* drive, DirListBox* dir, const QString& root);
+
+// A drive choice moves dir (FollowDrive); then, and on every change of dir,
+// folderChanged runs unless loading says the dialog is still being set up
+// (an empty loading never holds).
+void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function<bool()> loading,
+             std::function<void()> folderChanged);
+
+// Makes the card's Point folder (in the letter case the card has it) the
+// current folder and General::CurCardPath; a folder that cannot be entered
+// is reported ("PCｶｰﾄﾞのパスが不正です。") and the program folder is used.
+void EnterCardPointFolder();
+
+// Places a dialog over the middle of the main window (or its parent).
+void CentreOnMainWindow(QWidget* dialog);
+
+}  // namespace FolderLists
