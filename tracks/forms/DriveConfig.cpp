@@ -56,6 +56,8 @@ DriveConfig::DriveConfig(QWidget* editor) : QDialog(editor)
     layout->addWidget(Check1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ensurePolished();
+    layout->activate();
     adjustSize();
     CentreOverEditor(this, editor);
 

@@ -95,6 +95,8 @@ DriveForm::DriveForm(Wendlock2* editor) : QDialog(editor), editor_(editor)
     layout->addWidget(Command1, 0, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    ensurePolished();
+    layout->activate();
     adjustSize();
     CentreOverEditor(this, editor);
 }
