@@ -60,7 +60,7 @@ TEST_F(TrackMenusTest, MenuBarAndPopupHoldEveryItemInOrder)
     // The bar the main window shows while the editor is active.
     EXPECT_EQ(ChildMenuBar(w), w->MenuBar);
     EXPECT_EQ(names(w->MenuBar->actions()),
-              (QStringList{"File_Menu", "Edit_Menu", "Tool_Menu", "mnuOver", "mnuWindow", "Help_Menu"}));
+              (QStringList{"File_Menu", "Edit_Menu", "Drivr_Menu", "Tool_Menu", "mnuOver", "mnuWindow", "Help_Menu"}));
     EXPECT_EQ(namesOf(w, "File_Menu"),
               (QStringList{"File_New", "File_Open", "File_Sep0", "File_Save", "File_SaveAs", "File_Sep1", "File_Inport",
                            "File_Export", "File_Sep2", "File_Prop", "File_Sep3", "mnuFile_Point", "mnuFile_Kiseki",

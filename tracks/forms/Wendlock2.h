@@ -231,4 +231,34 @@ public:
 
 private:
     void buildMenus();
+
+    // --- driving demonstration (Wendlock2Drive.cpp)
+public:
+    QMenu* Drivr_Menu = nullptr;
+    QAction* Drive[2] = {};  // 0 forward, 1 backward
+    QAction* Drive_Sep = nullptr;
+    QAction* Drive_Config = nullptr;
+    // Fills the stop window from the row SelTraceIndex.
+    void SetDrivePoint();
+    // Arms the step timer with the pace of the Timer setting.
+    void IntervalSet();
+    // The pace of the Timer setting in milliseconds (0 gives 100).
+    static int DriveInterval();
+    // Whether the Check setting starts from the selected row.
+    static bool DriveFromSelected();
+    // Captions and enabling of the demonstration menu (run as it opens).
+    void Drivr_Menu_Open();
+    // Starts the demonstration: index 0 forward, 1 backward.
+    void Drive_Click(int index);
+    void Drive_Config_Click();
+    // One step of the demonstration (the tick of DriveTimer).
+    void DriveTimer_Timer();
+    // True from a start until the demonstration ends or is stopped.
+    bool DriveRunning() const { return driving_ && !DriveStop; }
+
+private:
+    void buildDriveMenu();
+    void endDrive();
+    bool driving_ = false;
+    // --- end of driving demonstration
 };

@@ -119,6 +119,9 @@ void Wendlock2::buildMenus()
     connect(Edit_Past, &QAction::triggered, this, [this] { MapFan3_Past(true); });
     connect(Edit_PastAdd, &QAction::triggered, this, [this] { MapFan3_Past(false); });
 
+    // ---- the driving demonstration (Wendlock2Drive.cpp)
+    buildDriveMenu();
+
     // ---- the shared menus
     ToolOptions tools;
     tools.mapItems = MapItems::Submenus;
