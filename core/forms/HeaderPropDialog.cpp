@@ -2,6 +2,7 @@
 
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
+#include "core/forms/PositionBoxes.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using FolderLists::Named;
@@ -100,9 +100,7 @@ bool HeaderPropDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == GroupName) {
         if (event->type() == QEvent::FocusIn) {
-            // Selected whole once the focus has settled (a mouse click would
-            // otherwise place the cursor over the selection).
-            QTimer::singleShot(0, GroupName, [box = GroupName] { box->selectAll(); });
+            PositionBoxes::SelectOnFocus(GroupName);
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
