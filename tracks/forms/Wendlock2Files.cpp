@@ -62,9 +62,13 @@ protected:
         const auto drop = [this](const QStringList& files, Qt::KeyboardModifiers m) {
             editor_->ListView1_DragDrop(files, m);
         };
-        if (watched == editor_->ListView1->viewport() && EditorFiles::FilterFileDrop(event, drop))
-            return true;
         switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (watched == editor_->ListView1->viewport() && EditorFiles::FilterFileDrop(event, drop))
+                return true;
+            break;
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 (watched == editor_->StatusBar1->panel(QStringLiteral("Version")) ||
