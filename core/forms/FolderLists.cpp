@@ -10,6 +10,7 @@
 #include "core/forms/Windows.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -94,6 +95,48 @@ void EnterCardPointFolder()
         General::CurCardPath = Paths::AppPath();
         QDir::setCurrent(General::CurCardPath);
     }
+}
+
+void EnterCardFolder(const QString& subfolder, const QString& dataName)
+{
+    using General::CurCardPath;
+    QString card = General::GetCardPath();
+    if (card.isEmpty())
+        card = Paths::AppPath();
+    CurCardPath = Paths::Resolve(card, subfolder);
+    if (QDir::setCurrent(CurCardPath))
+        return;
+    const int answer = MsgBox(dataName + QStringLiteral("のパスが不正です。\r[") + CurCardPath +
+                                  QStringLiteral("]\r地点登録データのフォルダーを作成しても宜しいですか？"),
+                              Vb::YesNo | Vb::Question, QStringLiteral("地点登録フォルダーの確認"));
+    if (answer == Vb::Yes) {
+        // One folder level, as the card path names its parent.
+        if (!QDir().mkdir(CurCardPath)) {
+            MsgBox(dataName + QStringLiteral("のパスを作成できませんでした。\r[") + CurCardPath +
+                       QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
+                   Vb::Critical, QStringLiteral("地点登録データのフォルダーエラー"));
+            CurCardPath = Paths::AppPath();
+        }
+    } else {
+        CurCardPath = Paths::AppPath();
+    }
+    QDir::setCurrent(CurCardPath);
+}
+
+bool OfferDeletion(const QString& path, QSet<QString>& notDeletable)
+{
+    const int answer = MsgBox(QStringLiteral("不正なファイルが存在します。\r"
+                                             "このファイルをナビゲーションで利用すると誤動作を引き起こす恐れがあります。\r"
+                                             "直ちに削除することを推奨いたします。\r"
+                                             "ファイルを削除しますか？\r"
+                                             "ファイル名:") +
+                                  path,
+                              Vb::YesNo | Vb::Exclamation);
+    if (answer != Vb::Yes)
+        return false;
+    if (!QFile::remove(path))
+        notDeletable.insert(path);  // a protected card
+    return true;
 }
 
 void CentreOnMainWindow(QWidget* dialog)

@@ -4,6 +4,7 @@
 // folder list there and a new folder is announced once.
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -60,6 +61,19 @@ void Connect(QWidget* owner, DriveListBox* drive, DirListBox* dir, std::function
 // current folder and General::CurCardPath; a folder that cannot be entered
 // is reported ("PCｶｰﾄﾞのパスが不正です。") and the program folder is used.
 void EnterCardPointFolder();
+
+// Makes the card's folder subfolder (in the letter case the card has it; the
+// program folder's when no card path is set) the current folder and
+// General::CurCardPath. A folder that cannot be entered is offered for
+// creation, the messages naming dataName ("地点登録データ", "走行軌跡データ");
+// when it is not created the program folder is used.
+void EnterCardFolder(const QString& subfolder, const QString& dataName);
+
+// Asks whether the faulty file at path is to be deleted ("不正なファイルが存在
+// します。…") and deletes it on Yes. A file that then cannot be deleted joins
+// notDeletable (the caller asks no more about those). True when the user
+// said Yes: the folder may have changed and is to be listed again.
+bool OfferDeletion(const QString& path, QSet<QString>& notDeletable);
 
 // Places a dialog over the middle of the main window (or its parent).
 void CentreOnMainWindow(QWidget* dialog);

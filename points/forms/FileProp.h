@@ -4,41 +4,20 @@
 // update time back into the editor and marks its data changed.
 #pragma once
 
-#include <QDialog>
+#include "core/forms/HeaderPropDialog.h"
+
 #include <QPointer>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class Wendlock;
 
-class FileProp : public QDialog {
+class FileProp : public HeaderPropDialog {
     Q_OBJECT
 public:
     explicit FileProp(Wendlock* editor, QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QComboBox* DataTypeList = nullptr;
-    QComboBox* DataTypeVersion = nullptr;  // hidden: the data type of each entry
-    QLabel* Label2 = nullptr;
-    QLineEdit* GroupName = nullptr;
-    QLabel* Label16_2 = nullptr;  // "Label16(2)": where ten full-width characters end
-    QLabel* Label3 = nullptr;
-    QLineEdit* UpDate = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* CountText = nullptr;
-    QLabel* Label11 = nullptr;
-    QPushButton* Command1 = nullptr;  // OK, the default button
-    QPushButton* Command2 = nullptr;  // Cancel
-
     void Command1_Click();
     void Command2_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QPointer<Wendlock> editor_;
-    bool enterBusy_ = false;
 };

@@ -3,7 +3,6 @@
 #include "core/CardFile.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
-#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/PointCodec.h"
 #include "core/PointList.h"
@@ -18,8 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -127,29 +124,7 @@ QString FileSelectForm::Pattern(int kind)
 
 void FileSelectForm::EnterPointFolder()
 {
-    using General::CurCardPath;
-    QString card = General::GetCardPath();
-    if (card.isEmpty())
-        card = Paths::AppPath();
-    // The card's Point folder, in whatever letter case the card has it.
-    CurCardPath = Paths::Resolve(Paths::Normalize(card), QStringLiteral("Point"));
-    if (QDir::setCurrent(CurCardPath))
-        return;
-    const int answer = MsgBox(QStringLiteral("地点登録データのパスが不正です。\r[") + CurCardPath +
-                                  QStringLiteral("]\r地点登録データのフォルダーを作成しても宜しいですか？"),
-                              Vb::YesNo | Vb::Question, QStringLiteral("地点登録フォルダーの確認"));
-    if (answer == Vb::Yes) {
-        // One folder level, as the card path names its parent.
-        if (!QDir().mkdir(CurCardPath)) {
-            MsgBox(QStringLiteral("地点登録データのパスを作成できませんでした。\r[") + CurCardPath +
-                       QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-                   Vb::Critical, QStringLiteral("地点登録データのフォルダーエラー"));
-            CurCardPath = Paths::AppPath();
-        }
-    } else {
-        CurCardPath = Paths::AppPath();
-    }
-    QDir::setCurrent(CurCardPath);
+    FolderLists::EnterCardFolder(QStringLiteral("Point"), QStringLiteral("地点登録データ"));
 }
 
 void FileSelectForm::Form_Load()
@@ -172,21 +147,7 @@ void FileSelectForm::Form_Load()
 
 QString FileSelectForm::RowFile(int row) const { return rowFiles_.value(row); }
 
-bool FileSelectForm::offerDeletion(const QString& path)
-{
-    const int answer = MsgBox(QStringLiteral("不正なファイルが存在します。\r"
-                                             "このファイルをナビゲーションで利用すると誤動作を引き起こす恐れがあります。\r"
-                                             "直ちに削除することを推奨いたします。\r"
-                                             "ファイルを削除しますか？\r"
-                                             "ファイル名:") +
-                                  path,
-                              Vb::YesNo | Vb::Exclamation);
-    if (answer != Vb::Yes)
-        return false;
-    if (!QFile::remove(path))
-        notDeletable_.insert(path);  // a protected card: ask no more while the dialog is open
-    return true;
-}
+bool FileSelectForm::offerDeletion(const QString& path) { return FolderLists::OfferDeletion(path, notDeletable_); }
 
 void FileSelectForm::ListFiles()
 {

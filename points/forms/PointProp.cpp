@@ -9,6 +9,8 @@
 #include "core/forms/Fonts.h"
 #include "core/forms/MapDispatch.h"
 #include "core/forms/MenuFactory.h"
+#include "core/forms/ChildPlacement.h"
+#include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
 #include "points/PointListRules.h"
 #include "points/PointNames.h"
@@ -39,7 +41,6 @@ namespace {
 
 const QString PntLeftKey = QStringLiteral("PntLeft");
 const QString PntTopKey = QStringLiteral("PntTop");
-const QString NoneText = QStringLiteral("NONE");
 
 // How many full-width characters a name or a reading may hold.
 constexpr int ValidChars = 10;
@@ -60,15 +61,6 @@ bool telAccepts(const QString& text)
     return true;
 }
 
-bool posiAccepts(const QString& text)
-{
-    for (QChar ch : text) {
-        const ushort c = ch.unicode();
-        if (!isControl(c) && (c < '0' || c > '9'))
-            return false;
-    }
-    return true;
-}
 
 // A small house: the home button and the window's icon.
 QIcon homeIcon()
@@ -147,12 +139,8 @@ PointProp::PointProp(QWidget* parent) : QWidget(parent)
     // Load.
     General::MapCallForm = this;
     General::PointPropOpen = true;
-    const auto placement = [](const QString& key) {
-        const QString v = General::GetIniString(General::SettingsSection, key, NoneText, General::IniFilePath);
-        return v == NoneText ? 0 : static_cast<int>(General::Val(v));
-    };
-    leftTw_ = placement(PntLeftKey);
-    topTw_ = placement(PntTopKey);
+    leftTw_ = ChildPlacement::SettingTwips(PntLeftKey);
+    topTw_ = ChildPlacement::SettingTwips(PntTopKey);
     Command1->setEnabled(false);
     const bool mapFan = !General::GetMapFanPath().isEmpty() && (General::CheckMapOcx() || General::CheckMapFanOcx());
     const bool atras = !General::GetAtrasPath().isEmpty() && General::CheckAtrasOcx();
@@ -220,8 +208,8 @@ void PointProp::buildControls()
     for (int i = 0; i < 8; ++i)
         Label14[i] = makeLabel(PointFrame, indexed("Label14", i), units[i % 4]);
     for (int i = 0; i < 4; ++i) {
-        PosiDataN_[i] = makeBox(PointFrame, indexed("PosiDataN", i));
-        PosiDataE_[i] = makeBox(PointFrame, indexed("PosiDataE", i));
+        PosiDataN_[i] = PositionBoxes::Make(PointFrame, false, i, PositionBoxes::Names::Indexed);
+        PosiDataE_[i] = PositionBoxes::Make(PointFrame, true, i, PositionBoxes::Names::Indexed);
     }
 
     BackCommand = makeButton(this, QStringLiteral("BackCommand"), QStringLiteral("▲"));
@@ -345,8 +333,8 @@ void PointProp::buildControls()
     for (int i = 0; i < 4; ++i) {
         QLineEdit* n = PosiDataN_[i];
         QLineEdit* e = PosiDataE_[i];
-        connect(n, &QLineEdit::textChanged, this, [this, n] { posiChanged(n, 2); });
-        connect(e, &QLineEdit::textChanged, this, [this, e, i] { posiChanged(e, i == 0 ? 3 : 2); });
+        connect(n, &QLineEdit::textChanged, this, [this, n, i] { posiChanged(n, PositionBoxes::Digits(false, i)); });
+        connect(e, &QLineEdit::textChanged, this, [this, e, i] { posiChanged(e, PositionBoxes::Digits(true, i)); });
     }
 
     connect(Command1, &QPushButton::clicked, this, &PointProp::Command1_Click);
@@ -453,11 +441,7 @@ void PointProp::setFace(QWidget* w, bool buttonFace)
 
 // --- placement, activation, unload ----------------------------------------------------
 
-QWidget* PointProp::frame() const
-{
-    QWidget* p = parentWidget();
-    return p && p->inherits("QMdiSubWindow") ? p : const_cast<PointProp*>(this);
-}
+QWidget* PointProp::frame() const { return ChildPlacement::FrameOf(const_cast<PointProp*>(this)); }
 
 void PointProp::showEvent(QShowEvent* event)
 {
@@ -467,8 +451,7 @@ void PointProp::showEvent(QShowEvent* event)
     placed_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         // A fixed border without a maximise button.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        ChildPlacement::FixFrame(sub);
         sub->setWindowIcon(windowIcon());
         sub->adjustSize();
         sub->setFixedSize(sub->size());
@@ -572,8 +555,8 @@ void PointProp::Check_Tool()
 }
 
 QLineEdit* PointProp::PointNameBox() { return PointName; }
-QLineEdit* PointProp::PosiDataN(int index) { return index >= 0 && index < 4 ? PosiDataN_[index] : nullptr; }
-QLineEdit* PointProp::PosiDataE(int index) { return index >= 0 && index < 4 ? PosiDataE_[index] : nullptr; }
+QLineEdit* PointProp::PosiDataN(int index) { return PositionBoxes::At(PosiDataN_, index); }
+QLineEdit* PointProp::PosiDataE(int index) { return PositionBoxes::At(PosiDataE_, index); }
 
 void PointProp::SetPosiTable()
 {
@@ -783,8 +766,8 @@ void PointProp::telChanged()
 void PointProp::posiChanged(QLineEdit* box, int width)
 {
     setApply();
-    if (box->hasFocus() && box->text().size() >= width)
-        box->selectAll();
+    if (box->hasFocus())
+        PositionBoxes::SelectWhenFull(box, width);
 }
 
 void PointProp::kaihiChanged(bool checked)
@@ -883,10 +866,7 @@ bool PointProp::filterKey(QObject* watched, QKeyEvent* key)
             eaten = true;
         }
     } else if (qobject_cast<QLineEdit*>(watched) && watched != PointName && watched != yomi) {
-        if (!posiAccepts(key->text())) {
-            Services::Beep();
-            eaten = true;
-        }
+        eaten = PositionBoxes::RefuseKey(key);
     }
     keyBusy_ = false;
     return eaten;

@@ -10,6 +10,7 @@
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
 #include "core/forms/SortCycleProxy.h"
+#include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
 #include "points/PointEdits.h"
 #include "points/forms/AutoSetForm.h"
@@ -216,12 +217,7 @@ Wendlock::Wendlock(QWidget* parent) : QWidget(parent)
     // The hidden frame with the position boxes a map window fills.
     MainFrame = new QFrame(this);
     MainFrame->setObjectName(QStringLiteral("MainFrame"));
-    for (int i = 0; i < 4; ++i) {
-        posiDataN_[i] = new QLineEdit(MainFrame);
-        posiDataN_[i]->setObjectName(indexed("PosiDataN", i));
-        posiDataE_[i] = new QLineEdit(MainFrame);
-        posiDataE_[i]->setObjectName(indexed("PosiDataE", i));
-    }
+    PositionBoxes::MakeHidden(MainFrame, posiDataN_, posiDataE_, PositionBoxes::Names::Indexed);
     MainFrame->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -827,8 +823,8 @@ void Wendlock::SetPosiTable()
     UpDateForm();
 }
 
-QLineEdit* Wendlock::PosiDataN(int index) { return index >= 0 && index < 4 ? posiDataN_[index] : nullptr; }
-QLineEdit* Wendlock::PosiDataE(int index) { return index >= 0 && index < 4 ? posiDataE_[index] : nullptr; }
+QLineEdit* Wendlock::PosiDataN(int index) { return PositionBoxes::At(posiDataN_, index); }
+QLineEdit* Wendlock::PosiDataE(int index) { return PositionBoxes::At(posiDataE_, index); }
 
 void Wendlock::Edit_Move_Click()
 {

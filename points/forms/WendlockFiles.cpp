@@ -15,6 +15,7 @@
 #include "core/Paths.h"
 #include "core/PointCodec.h"
 #include "core/Settings.h"
+#include "core/forms/EditorFiles.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "points/forms/FileProp.h"
 #include "points/forms/FileSelectForm.h"
@@ -57,30 +58,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* e = static_cast<QDropEvent*>(event);
-            if (e->mimeData()->hasUrls()) {
-                e->acceptProposedAction();
-                return true;
-            }
-            break;
-        }
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            if (!e->mimeData()->hasUrls())
-                break;
-            QStringList paths;
-            for (const QUrl& url : e->mimeData()->urls())
-                paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
-            e->acceptProposedAction();
-            editor_->ListView1_Drop(paths, e->modifiers());
+        const auto drop = [this](const QStringList& paths, Qt::KeyboardModifiers m) { editor_->ListView1_Drop(paths, m); };
+        if (EditorFiles::FilterFileDrop(event, drop))
             return true;
-        }
-        default:
-            break;
-        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -223,9 +203,7 @@ void Wendlock::File_New_Click()
 
 void Wendlock::DataFileOpen()
 {
-    if (upDateFlg_ && MsgBox(QStringLiteral("データが変更されています。\rファイルを読み込むと変更したデータが破棄されますが\r"
-                                            "よろしいですか？"),
-                             Vb::YesNo | Vb::Question | Vb::DefaultButton2) != Vb::Yes)
+    if (upDateFlg_ && !EditorFiles::DiscardForOpen())
         return;
     {
         FileSelectForm selector(this);
@@ -338,19 +316,10 @@ void Wendlock::File_End_Click()
 
 void Wendlock::ListView1_Drop(const QStringList& paths, Qt::KeyboardModifiers modifiers)
 {
-    if (paths.size() != 1) {
-        MsgBox(QStringLiteral("ドラック＆ドロップで利用できるファイルは１つです。"), Vb::Exclamation);
+    if (!EditorFiles::TakeDroppedFile(paths, isPointFileExt))
         return;
-    }
-    General::CommandFile = paths.front();
-    if (General::CommandFile.isEmpty() || !isPointFileExt(General::CommandFile)) {
-        General::CommandFile.clear();
-        return;
-    }
-    const bool append = (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    if (!append && upDateFlg_ &&
-        MsgBox(QStringLiteral("データが変更されています。\r終了すると変更したデータが保存されませんが\rよろしいですか？"),
-               Vb::YesNo | Vb::Question | Vb::DefaultButton2) != Vb::Yes) {
+    const bool append = EditorFiles::AppendsDrop(modifiers);
+    if (!append && upDateFlg_ && !EditorFiles::DiscardForDrop()) {
         // Not opened: no later first activation may pick the file up.
         General::CommandFile.clear();
         return;

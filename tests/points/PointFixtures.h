@@ -2,12 +2,10 @@
 #pragma once
 
 #include "core/PointList.h"
+#include "tests/support/WhenShown.h"
 
-#include <QApplication>
 #include <QString>
-#include <QTimer>
 #include <functional>
-#include <memory>
 
 namespace PointFixtures {
 
@@ -45,29 +43,6 @@ inline General::PointList Numbered(int n)
     return l;
 }
 
-// Runs fn on the first visible top-level widget of type T as soon as one
-// appears (a modal dialog started after this call).
-template <class T>
-void WhenShown(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn, tries] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                fn(t);
-                return;
-            }
-        }
-        if (++*tries > 2000) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+using TestSupport::WhenShown;
 
 }  // namespace PointFixtures

@@ -6,14 +6,12 @@
 #include "core/Sjis.h"
 #include "tests/core/CardFileFixtures.h"
 #include "tests/support/ScriptedFileDialog.h"
+#include "tests/support/WhenShown.h"
 #include "tests/tracks/TrackFixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 #include <functional>
-#include <memory>
 
 namespace TrackFiles {
 
@@ -38,30 +36,7 @@ inline QByteArray TrackBytes(const QString& name, int n, const QByteArray& type 
     return b;
 }
 
-// Runs fn on the first visible top-level window of type T as soon as one is
-// shown (a modal dialog's event loop runs the timer).
-template <class T>
-void WhenShown(std::function<void(T*)> fn)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn, tries] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                fn(t);
-                return;
-            }
-        }
-        if (++*tries > 2000) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
-}
+using TestSupport::WhenShown;
 
 class TrackFilesTest : public TrackTest::TrackWindowTest {
 protected:

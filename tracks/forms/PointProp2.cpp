@@ -8,6 +8,8 @@
 #include "core/Settings.h"
 #include "core/TrackList.h"
 #include "core/forms/ListModel.h"
+#include "core/forms/ChildPlacement.h"
+#include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/TrackMaps.h"
@@ -32,17 +34,6 @@
 namespace {
 
 const QString kPropCaption = QStringLiteral("地点のﾌﾟﾛﾊﾟﾃｨ");
-
-int placementValue(const QString& key)
-{
-    const QString v = General::GetSetting(key, QStringLiteral("NONE"));
-    return v == QLatin1String("NONE") ? 0 : static_cast<int>(General::Val(v));
-}
-
-QWidget* frameOf(QWidget* w)
-{
-    return qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-}
 
 // A box text with leading zeros up to width (the map windows cut their
 // texts at fixed places, so a typed "5" must go over as "05").
@@ -79,11 +70,8 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
         QLineEdit** boxes = c == 0 ? posiN_ : posiE_;
         int col = 1;
         for (int i = 0; i < 4; ++i) {
-            boxes[i] = new QLineEdit(PointFrame);
-            boxes[i]->setObjectName(QStringLiteral("%1%2").arg(c == 0 ? QStringLiteral("PosiDataN")
-                                                                    : QStringLiteral("PosiDataE"))
-                                        .arg(i));
-            const int chars = (c == 1 && i == 0) ? 3 : 2;
+            boxes[i] = PositionBoxes::Make(PointFrame, c == 1, i, PositionBoxes::Names::Plain);
+            const int chars = PositionBoxes::Digits(c == 1, i);
             boxes[i]->setFixedWidth(boxes[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (chars + 1) + 12);
             boxes[i]->setAlignment(Qt::AlignRight);
             boxes[i]->installEventFilter(this);
@@ -171,8 +159,8 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     // Load.
     General::MapCallForm = this;
     General::PointProp2Open = true;
-    loadLeft_ = placementValue(QStringLiteral("TrPntLeft"));
-    loadTop_ = placementValue(QStringLiteral("TrPntTop"));
+    loadLeft_ = ChildPlacement::SettingTwips(QStringLiteral("TrPntLeft"));
+    loadTop_ = ChildPlacement::SettingTwips(QStringLiteral("TrPntTop"));
     Command1->setEnabled(false);
     // The map items and the map button follow what is installed from the
     // start, so that the button never asks for a map that cannot be shown.
@@ -205,8 +193,8 @@ void PointProp2::setEnabledByName(const QString& name, bool on)
         m->menuAction()->setEnabled(on);
 }
 
-QLineEdit* PointProp2::PosiDataN(int index) { return index >= 0 && index < 4 ? posiN_[index] : nullptr; }
-QLineEdit* PointProp2::PosiDataE(int index) { return index >= 0 && index < 4 ? posiE_[index] : nullptr; }
+QLineEdit* PointProp2::PosiDataN(int index) { return PositionBoxes::At(posiN_, index); }
+QLineEdit* PointProp2::PosiDataE(int index) { return PositionBoxes::At(posiE_, index); }
 
 void PointProp2::SetPosiTable()
 {
@@ -417,9 +405,7 @@ void PointProp2::Form_Activate()
 
 void PointProp2::boxChanged(QLineEdit* box)
 {
-    const int width = box == posiE_[0] ? 3 : 2;
-    if (box->text().size() >= width)
-        box->selectAll();
+    PositionBoxes::SelectWhenFull(box, box == posiE_[0] ? 3 : 2);
 }
 
 bool PointProp2::boxKeyPress(QLineEdit* box, QKeyEvent* e)
@@ -433,13 +419,8 @@ bool PointProp2::boxKeyPress(QLineEdit* box, QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         swallow = true;
         focusNextChild();
-    } else if (!e->text().isEmpty()) {
-        const char16_t ch = e->text().at(0).unicode();
-        const bool passes = ch < 32 || ch == 127 || (ch >= u'0' && ch <= u'9');
-        if (!passes) {
-            swallow = true;
-            Services::Beep();
-        }
+    } else {
+        swallow = PositionBoxes::RefuseKey(e);
     }
     busy = false;
     return swallow;
@@ -448,9 +429,7 @@ bool PointProp2::boxKeyPress(QLineEdit* box, QKeyEvent* e)
 bool PointProp2::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    const bool isBox = box && (std::find(std::begin(posiN_), std::end(posiN_), box) != std::end(posiN_) ||
-                               std::find(std::begin(posiE_), std::end(posiE_), box) != std::end(posiE_));
-    if (isBox) {
+    if (PositionBoxes::Contains(posiN_, posiE_, box)) {
         switch (event->type()) {
         case QEvent::KeyPress:
             return boxKeyPress(box, static_cast<QKeyEvent*>(event));
@@ -467,7 +446,7 @@ bool PointProp2::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         case QEvent::FocusIn:
-            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+            PositionBoxes::SelectOnFocus(box);
             break;
         default:
             break;
@@ -482,10 +461,9 @@ void PointProp2::showEvent(QShowEvent* event)
     if (placed_)
         return;
     placed_ = true;
-    QWidget* frame = frameOf(this);
+    QWidget* frame = ChildPlacement::FrameOf(this);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        ChildPlacement::FixFrame(sub);
     }
     frame->move(Twips::ToPixels(loadLeft_), Twips::ToPixels(loadTop_));
 }
@@ -499,7 +477,7 @@ bool PointProp2::event(QEvent* event)
 
 void PointProp2::closeEvent(QCloseEvent* event)
 {
-    const QWidget* frame = frameOf(this);
+    const QWidget* frame = ChildPlacement::FrameOf(this);
     General::WriteSetting(QStringLiteral("TrPntLeft"), QString::number(Twips::FromPixels(frame->x())));
     General::WriteSetting(QStringLiteral("TrPntTop"), QString::number(Twips::FromPixels(frame->y())));
     General::PointProp2Open = false;

@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
+#include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/PointProp2.h"
@@ -144,12 +145,7 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
     MainFrame = new QFrame(this);
     MainFrame->setObjectName(QStringLiteral("MainFrame"));
     MainFrame->hide();
-    for (int i = 0; i < 4; ++i) {
-        posiN_[i] = new QLineEdit(MainFrame);
-        posiN_[i]->setObjectName(QStringLiteral("PosiDataN%1").arg(i));
-        posiE_[i] = new QLineEdit(MainFrame);
-        posiE_[i]->setObjectName(QStringLiteral("PosiDataE%1").arg(i));
-    }
+    PositionBoxes::MakeHidden(MainFrame, posiN_, posiE_, PositionBoxes::Names::Plain);
     PointNameText = new QLineEdit(MainFrame);
     PointNameText->setObjectName(QStringLiteral("PointName"));
 
@@ -271,8 +267,8 @@ void Wendlock2::SetPointNameIndex(int index)
     PointNameText->setText(track_.PointName.value(index));
 }
 
-QLineEdit* Wendlock2::PosiDataN(int index) { return index >= 0 && index < 4 ? posiN_[index] : nullptr; }
-QLineEdit* Wendlock2::PosiDataE(int index) { return index >= 0 && index < 4 ? posiE_[index] : nullptr; }
+QLineEdit* Wendlock2::PosiDataN(int index) { return PositionBoxes::At(posiN_, index); }
+QLineEdit* Wendlock2::PosiDataE(int index) { return PositionBoxes::At(posiE_, index); }
 
 // ---------------------------------------------------------------- the list
 

@@ -8,6 +8,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/TrackCodec.h"
+#include "core/forms/EditorFiles.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
 #include "tracks/forms/FileProp2.h"
@@ -58,28 +59,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        const auto drop = [this](const QStringList& files, Qt::KeyboardModifiers m) {
+            editor_->ListView1_DragDrop(files, m);
+        };
         switch (event->type()) {
         case QEvent::DragEnter:
-        case QEvent::DragMove: {
-            auto* e = static_cast<QDragMoveEvent*>(event);
-            if (watched == editor_->ListView1->viewport() && e->mimeData()->hasUrls()) {
-                e->acceptProposedAction();
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (watched == editor_->ListView1->viewport() && EditorFiles::FilterFileDrop(event, drop))
                 return true;
-            }
             break;
-        }
-        case QEvent::Drop: {
-            auto* e = static_cast<QDropEvent*>(event);
-            if (watched == editor_->ListView1->viewport() && e->mimeData()->hasUrls()) {
-                QStringList files;
-                for (const QUrl& url : e->mimeData()->urls())
-                    files.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
-                e->acceptProposedAction();
-                editor_->ListView1_DragDrop(files, e->modifiers());
-                return true;
-            }
-            break;
-        }
         case QEvent::MouseButtonDblClick:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 (watched == editor_->StatusBar1->panel(QStringLiteral("Version")) ||
@@ -202,13 +191,8 @@ void Wendlock2::File_New_Click()
 
 void Wendlock2::DataFileOpen()
 {
-    if (UpDateFlg()) {
-        const int a = MsgBox(QStringLiteral("データが変更されています。\r"
-                                            "ファイルを読み込むと変更したデータが破棄されますが\rよろしいですか？"),
-                             Vb::YesNo | Vb::Question | Vb::DefaultButton2);
-        if (a != Vb::Yes)
-            return;
-    }
+    if (UpDateFlg() && !EditorFiles::DiscardForOpen())
+        return;
     General::SelectFileName.clear();
     {
         FileSelectForm2 dialog(this);
@@ -296,24 +280,12 @@ void Wendlock2::File_End_Click() { Windows::Unload(Windows::TraceEditor); }
 
 void Wendlock2::ListView1_DragDrop(const QStringList& files, Qt::KeyboardModifiers keys)
 {
-    if (files.size() != 1) {
-        MsgBox(QStringLiteral("ドラック＆ドロップで利用できるファイルは１つです。"), Vb::Exclamation);
+    if (!EditorFiles::TakeDroppedFile(files, isTrackFileName))
         return;
-    }
-    General::CommandFile = files.front();
-    if (General::CommandFile.isEmpty() || !isTrackFileName(General::CommandFile)) {
+    const bool append = EditorFiles::AppendsDrop(keys);
+    if (!append && UpDateFlg() && !EditorFiles::DiscardForDrop()) {
         General::CommandFile.clear();
         return;
-    }
-    const bool append = (keys & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    if (!append && UpDateFlg()) {
-        const int a = MsgBox(QStringLiteral("データが変更されています。\r"
-                                            "終了すると変更したデータが保存されませんが\rよろしいですか？"),
-                             Vb::YesNo | Vb::Question | Vb::DefaultButton2);
-        if (a != Vb::Yes) {
-            General::CommandFile.clear();
-            return;
-        }
     }
     const QString file = General::CommandFile;
     General::CommandFile.clear();

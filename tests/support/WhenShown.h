@@ -1,0 +1,38 @@
+// Runs a test's part on a modal dialog: fn gets the first visible top-level
+// widget of type T as soon as one is shown (the dialog's event loop runs the
+// timer); after about ten seconds without one it gives up.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace TestSupport {
+
+template <class T>
+void WhenShown(std::function<void(T*)> fn)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn, tries] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                fn(t);
+                return;
+            }
+        }
+        if (++*tries > 2000) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+}  // namespace TestSupport
