@@ -313,4 +313,23 @@ void ShowHelpIndex()
         Services::OpenUrl(page);
 }
 
+QAction* MakeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& key)
+{
+    auto* a = new QAction(caption, owner);
+    a->setObjectName(name);
+    if (!key.isEmpty()) {
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    return a;
+}
+
+void SetEnabledByName(const QObject* root, const QString& name, bool on)
+{
+    for (QAction* a : root->findChildren<QAction*>(name))
+        a->setEnabled(on);
+    for (QMenu* m : root->findChildren<QMenu*>(name))
+        m->menuAction()->setEnabled(on);
+}
+
 }  // namespace MenuFactory

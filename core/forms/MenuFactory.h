@@ -9,6 +9,8 @@
 // name under the object that holds the window's menus.
 #pragma once
 
+#include <QKeySequence>
+
 #include <QString>
 #include <functional>
 
@@ -66,6 +68,12 @@ QAction* AddSeparator(QMenu* menu, const QString& name);
 
 // The item (action, or the menu action of a submenu) named name under root.
 QAction* Item(const QObject* root, const QString& name);
+
+// A window's own command: an action named name, with a shortcut local to
+// the window (and its children) when one is given.
+QAction* MakeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& key = {});
+// Enables or disables every action and submenu named name under root.
+void SetEnabledByName(const QObject* root, const QString& name, bool on);
 
 // What CheckMapTool found, for a window's own extras (a map button, a
 // status panel).

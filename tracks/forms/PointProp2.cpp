@@ -1,5 +1,7 @@
 #include "tracks/forms/PointProp2.h"
 
+#include "core/forms/MenuFactory.h"
+
 #include "core/Coords.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
@@ -176,22 +178,10 @@ Wendlock2* PointProp2::editor() const { return WindowAs<Wendlock2>(Windows::Trac
 
 QAction* PointProp2::makeAction(const QString& name, const QString& caption, const QKeySequence& key)
 {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    return a;
+    return MenuFactory::MakeAction(this, name, caption, key);
 }
 
-void PointProp2::setEnabledByName(const QString& name, bool on)
-{
-    for (QAction* a : findChildren<QAction*>(name))
-        a->setEnabled(on);
-    for (QMenu* m : findChildren<QMenu*>(name))
-        m->menuAction()->setEnabled(on);
-}
+void PointProp2::setEnabledByName(const QString& name, bool on) { MenuFactory::SetEnabledByName(this, name, on); }
 
 QLineEdit* PointProp2::PosiDataN(int index) { return PositionBoxes::At(posiN_, index); }
 QLineEdit* PointProp2::PosiDataE(int index) { return PositionBoxes::At(posiE_, index); }

@@ -1,5 +1,7 @@
 #include "tracks/forms/Wendlock2.h"
 
+#include "core/forms/MenuFactory.h"
+
 #include "core/Coords.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
@@ -244,22 +246,10 @@ Wendlock2::~Wendlock2() = default;
 
 QAction* Wendlock2::makeAction(const QString& name, const QString& caption, const QKeySequence& key)
 {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    return a;
+    return MenuFactory::MakeAction(this, name, caption, key);
 }
 
-void Wendlock2::setEnabledByName(const QString& name, bool on)
-{
-    for (QAction* a : findChildren<QAction*>(name))
-        a->setEnabled(on);
-    for (QMenu* m : findChildren<QMenu*>(name))
-        m->menuAction()->setEnabled(on);
-}
+void Wendlock2::setEnabledByName(const QString& name, bool on) { MenuFactory::SetEnabledByName(this, name, on); }
 
 void Wendlock2::SetPointNameIndex(int index)
 {
