@@ -49,9 +49,14 @@ QString hexPadded(std::uint64_t v, int digits)
 
 std::uint64_t toUnsigned(double v)
 {
-    // Keep the last 32 bits of the rounded value (negative values wrap).
-    const long long w = static_cast<long long>(v);
-    return static_cast<std::uint64_t>(w) & 0xFFFFFFFFULL;
+    // Keep the last 32 bits of the rounded value (negative values wrap);
+    // any size of value is taken, so a huge box entry cannot overflow.
+    if (!std::isfinite(v))
+        return 0;
+    double m = std::fmod(v, 4294967296.0);
+    if (m < 0)
+        m += 4294967296.0;
+    return static_cast<std::uint64_t>(m) & 0xFFFFFFFFULL;
 }
 }  // namespace
 

@@ -234,6 +234,11 @@ TEST(Coords, PointWorkedExamples)
     EXPECT_EQ(hex("0", "0", "0", "9.5"), QStringLiteral("000000FF"));  // more than 9 gives FF
     EXPECT_EQ(hex("0", "0", "0", "9.6"), QStringLiteral("000000FF"));
     EXPECT_EQ(hex("0", "0", "12.5", "0"), QStringLiteral("00000C00"));  // 12.5 rounds to the even 12
+    // Huge entries keep their last digits instead of overflowing.
+    EXPECT_EQ(hex("1e30", "0", "0", "0").size(), 8);
+    EXPECT_EQ(TrcPosiHex(QStringLiteral("99999999999999999999"), QStringLiteral("0"), QStringLiteral("0"),
+                         QStringLiteral("0")).size(), 8);
+    EXPECT_EQ(hex("-1", "0", "0", "0"), QStringLiteral("FFF1F000"));  // wraps as 32 bits
     const char* fractions[] = {"00", "1A", "33", "4D", "66", "80", "9A", "B3", "CD", "E6"};
     for (int t = 0; t <= 9; ++t) {
         const QString h = PntPosiHex(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QString::number(t));
