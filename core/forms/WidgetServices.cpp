@@ -1,6 +1,7 @@
 #include "core/forms/WidgetServices.h"
 
 #include "core/MsgBox.h"
+#include "core/PointCodec.h"
 #include "core/Services.h"
 
 #include <QApplication>
@@ -63,8 +64,23 @@ int showMessage(const QString& text, int style, const QString& title)
 
 namespace WidgetServices {
 
+void InstallWaitCursor()
+{
+    General::SetCodecWaitCursor([](bool busy) {
+        static bool shown = false;
+        if (busy == shown)
+            return;
+        shown = busy;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
 void Install()
 {
+    InstallWaitCursor();
     SetMsgBoxHandler(showMessage);
     Services::SetBeep([] { QApplication::beep(); });
     Services::SetUrlOpener([](const QString& url) {

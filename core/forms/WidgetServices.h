@@ -6,6 +6,10 @@ class QWidget;
 
 namespace WidgetServices {
 void Install();
+// The wait cursor the card codecs show while they read or write (part of
+// Install). It is set once however often a codec asks, and only the codecs'
+// own cursor is taken away again.
+void InstallWaitCursor();
 // The window that message boxes are shown over (the main window).
 void SetMessageParent(QWidget* parent);
 }  // namespace WidgetServices
