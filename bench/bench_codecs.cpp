@@ -1,6 +1,7 @@
 // The card codecs against the plain read of the same bytes: a full point
 // file (100 points) and a 3,000-position track, read and written.
 //   build/bench/bench_codecs
+#include "core/Coords.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -42,13 +43,13 @@ struct Fixture {
             points.appendRow(QStringLiteral("地点名称%1").arg(k), QString(), QString::number(k % 49),
                              QString::number(k % 20), QString::number(k % 3 ? 255 : 7),
                              QStringLiteral("ちてんめいしょう"), QStringLiteral("0312345678901234"),
-                             General::CodecSupport::Hex8(0x01F82791u + k), General::CodecSupport::Hex8(0x07ADB864u + k));
+                             General::Hex8(0x01F82791u + k), General::Hex8(0x07ADB864u + k));
         track.DataType = QStringLiteral("TRAC1.00");
         track.GroupName = QStringLiteral("東京から大阪");
         for (int k = 0; k < General::MaxTrackPositions; ++k) {
             track.PointName.append(QString::number(k + 1).rightJustified(4, QLatin1Char('0')));
-            track.PosiDataEList.append(General::CodecSupport::Hex8(0x3D6A90CDu + 97u * k));
-            track.PosiDataNList.append(General::CodecSupport::Hex8(0x0FACBE33u + 89u * k));
+            track.PosiDataEList.append(General::Hex8(0x3D6A90CDu + 97u * k));
+            track.PosiDataNList.append(General::Hex8(0x0FACBE33u + 89u * k));
         }
         if (!General::PointDataWrite(points, pointFile) || !General::TraceDataWrite(track, trackFile))
             std::abort();

@@ -60,6 +60,17 @@ std::uint64_t toUnsigned(double v)
 }
 }  // namespace
 
+QString Hex8(std::uint32_t v)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    QString out(8, Qt::Uninitialized);
+    for (int i = 7; i >= 0; --i) {
+        out[i] = QLatin1Char(digits[v & 0xF]);
+        v >>= 4;
+    }
+    return out;
+}
+
 double RoundHalfEven(double v)
 {
     const int old = std::fegetround();
@@ -92,7 +103,7 @@ int TrcPosiByo2(const QString& hex) { return static_cast<int>(RoundHalfEven((Hex
 QString TrcPosiHex(const QString& d, const QString& m, const QString& s, const QString& p)
 {
     const double v = RoundHalfEven(Val(d) * 7372800.0 + Val(m) * 122880.0 + Val(s) * 2048.0 + Val(p) * kSub);
-    return hexPadded(toUnsigned(v), 8);
+    return Hex8(static_cast<std::uint32_t>(toUnsigned(v)));
 }
 
 int EightiethsToTenths(int p) { return static_cast<int>(RoundHalfEven(p / 8.0)); }

@@ -21,6 +21,9 @@ int TrcPosiByo(const QString& hex);
 int TrcPosiByo2(const QString& hex);
 QString TrcPosiHex(const QString& d, const QString& m, const QString& s, const QString& p);
 
+// A coordinate value as 8 upper-case hexadecimal digits.
+QString Hex8(std::uint32_t value);
+
 // Rounding to the nearest integer, halves to the even neighbour.
 double RoundHalfEven(double v);
 

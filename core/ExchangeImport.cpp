@@ -85,7 +85,7 @@ bool hex8(double value, QString& out)
     if (!std::isfinite(v) || v < -2147483648.0 || v > 4294967295.0)
         return false;
     const auto bits = static_cast<quint32>(static_cast<qint64>(v) & 0xFFFFFFFFLL);
-    out = QString::number(bits, 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    out = Hex8(bits);
     return true;
 }
 

@@ -44,9 +44,26 @@ bool DateToBcd(int pos, const QString& text)
 
 QString BcdToDate(int pos)
 {
-    return BcdToStr(byteAt(pos)) + BcdToStr(byteAt(pos + 1)) + QLatin1Char('/') + BcdToStr(byteAt(pos + 2)) +
-           QLatin1Char('/') + BcdToStr(byteAt(pos + 3)) + QLatin1Char(' ') + BcdToStr(byteAt(pos + 4)) +
-           QLatin1Char(':') + BcdToStr(byteAt(pos + 5)) + QLatin1Char(':') + BcdToStr(byteAt(pos + 6));
+    // Each byte as BcdToStr gives it, built in one string: the card readers
+    // call this once a record.
+    QString out;
+    out.reserve(26);
+    auto nibble = [&out](int v) {
+        if (v > 9) {
+            out += QLatin1Char('1');
+            v -= 10;
+        }
+        out += QLatin1Char(static_cast<char>('0' + v));
+    };
+    static const char separators[] = {0, 0, '/', '/', ' ', ':', ':'};
+    for (int i = 0; i < 7; ++i) {
+        if (separators[i])
+            out += QLatin1Char(separators[i]);
+        const std::uint8_t b = byteAt(pos + i);
+        nibble(b >> 4);
+        nibble(b & 0x0F);
+    }
+    return out;
 }
 
 QString BufToSjisStr(int pos, int count)

@@ -1,5 +1,6 @@
 #include "core/PointCodec.h"
 
+#include "core/Coords.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -166,41 +167,6 @@ QString& Row(QStringList& rows, int k)
     if (k < 0 || k >= rows.size())
         throw DataFault{9};
     return rows[k];
-}
-
-QString Hex8(std::uint32_t v)
-{
-    static const char digits[] = "0123456789ABCDEF";
-    QString out(8, Qt::Uninitialized);
-    for (int i = 7; i >= 0; --i) {
-        out[i] = QLatin1Char(digits[v & 0xF]);
-        v >>= 4;
-    }
-    return out;
-}
-
-QString DateText(int pos)
-{
-    // As BcdToDate: each nibble as a decimal number, so one above 9 gives
-    // two digits; built in one string since the readers do this per record.
-    QString out;
-    out.reserve(26);
-    auto nibble = [&out](int v) {
-        if (v > 9) {
-            out += QLatin1Char('1');
-            v -= 10;
-        }
-        out += QLatin1Char(static_cast<char>('0' + v));
-    };
-    static const char separators[] = {0, 0, '/', '/', ' ', ':', ':'};
-    for (int i = 0; i < 7; ++i) {
-        if (separators[i])
-            out += QLatin1Char(separators[i]);
-        const auto b = static_cast<std::uint8_t>(FileBuf[pos + i]);
-        nibble(b >> 4);
-        nibble(b & 0x0F);
-    }
-    return out;
 }
 
 QString NowText() { return Services::Now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")); }
@@ -503,7 +469,7 @@ bool PointDataRead(PointList& list, const QString& givenPath)
         return false;
     const bool vol2 = list.DataType != QLatin1String("PONT1.01");
     list.GroupName = BufToSjisStr(52, 20);
-    list.UpDate = DateText(12);
+    list.UpDate = BcdToDate(12);
 
     const int count = static_cast<std::uint8_t>(FileBuf[51]);
     for (int k = 0; k < count; ++k) {
@@ -520,7 +486,7 @@ bool PointDataRead(PointList& list, const QString& givenPath)
             if (code >= 1 && code <= 86)
                 yomi += YomiTable[code];  // as YomiCodeToStr
         }
-        list.appendRow(BufToSjisStr(r + 32, 20), DateText(r + 8),
+        list.appendRow(BufToSjisStr(r + 32, 20), BcdToDate(r + 8),
                        QString::number(static_cast<std::uint8_t>(FileBuf[r + 3])),
                        QString::number(static_cast<std::uint8_t>(FileBuf[r + 2])),
                        QString::number(static_cast<std::uint8_t>(FileBuf[r + 5])), yomi, TelText(r + 76, vol2 ? 16 : 11),

@@ -72,8 +72,6 @@ std::uint8_t ToByte(const QString& text);
 void HexToBuf(int pos, const QString& hex);
 std::uint32_t Be32(int pos);
 void PutBe32(int pos, std::uint32_t value);
-QString Hex8(std::uint32_t value);  // 8 upper-case digits
-QString DateText(int pos);          // the same text as BcdToDate(pos)
 // Row k of a list; throws 9 when the list is shorter.
 QString& Row(QStringList& rows, int k);
 QString NowText();                  // "yyyy/mm/dd hh:mm:ss" of Services::Now()

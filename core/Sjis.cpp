@@ -93,6 +93,5 @@ QString Decode(const QByteArray& bytes)
     return QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2);
 }
 
-int ByteLength(const QString& text) { return static_cast<int>(Encode(text).size()); }
 
 }  // namespace Sjis

@@ -11,9 +11,6 @@ namespace Sjis {
 QByteArray Encode(const QString& text);
 QString Decode(const QByteArray& bytes);
 
-// Byte length of a text once encoded.
-int ByteLength(const QString& text);
-
 // True for the lead byte of a two-byte character.
 inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 

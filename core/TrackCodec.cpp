@@ -1,5 +1,6 @@
 #include "core/TrackCodec.h"
 
+#include "core/Coords.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -75,7 +76,7 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
     if (!BeginCardRead(givenPath, QLatin1StringView("TRAC1.0"), path, list.DataType))
         return false;
     list.GroupName = BufToSjisStr(72, 20);
-    list.UpDate = DateText(12);
+    list.UpDate = BcdToDate(12);
 
     int added = 0;
     QString step = QStringLiteral("更新日");

@@ -55,7 +55,6 @@ void Register(const QString& name, Factory factory) { registry()[name].factory =
 
 void Unregister(const QString& name) { registry().remove(name); }
 
-bool IsRegistered(const QString& name) { return registry().contains(name) && registry()[name].factory; }
 
 void SetChildHost(std::function<void(QWidget*)> h) { host() = std::move(h); }
 

@@ -41,7 +41,6 @@ using Factory = std::function<QWidget*()>;
 // Registers how a window is made (app/ does this once; tests install fakes).
 void Register(const QString& name, Factory factory);
 void Unregister(const QString& name);
-bool IsRegistered(const QString& name);
 
 // Adds a new child window to the main window's workspace; set by the main
 // window. Without one, a window is shown on its own.

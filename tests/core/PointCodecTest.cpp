@@ -1,5 +1,6 @@
 // The point file codec against the point file layout: header, records,
 // questions, limits and the failure paths.
+#include "core/Coords.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -743,14 +744,18 @@ TEST_F(PointCodecTest, NewPointDataFollowsDefVol)
 
 }  // namespace
 
-TEST(CardCodecSupport, DateTextMatchesBcdToDateForEveryByte)
+TEST(CardCodecSupport, BcdToDateFollowsBcdToStrForEveryByte)
 {
     ClearFileBuf();
+    auto b = [](int i) { return static_cast<std::uint8_t>(FileBuf[100 + i]); };
     for (int v = 0; v < 256; ++v) {
         for (int i = 0; i < 7; ++i)
             FileBuf[100 + i] = static_cast<char>((v + 37 * i) & 0xFF);
-        ASSERT_EQ(CodecSupport::DateText(100), BcdToDate(100)) << v;
+        const QString expected = BcdToStr(b(0)) + BcdToStr(b(1)) + QLatin1Char('/') + BcdToStr(b(2)) + QLatin1Char('/') +
+                                 BcdToStr(b(3)) + QLatin1Char(' ') + BcdToStr(b(4)) + QLatin1Char(':') +
+                                 BcdToStr(b(5)) + QLatin1Char(':') + BcdToStr(b(6));
+        ASSERT_EQ(BcdToDate(100), expected) << v;
     }
-    EXPECT_EQ(CodecSupport::Hex8(0x0FACBE33u), QStringLiteral("0FACBE33"));
-    EXPECT_EQ(CodecSupport::Hex8(0xFFFFFFFFu), QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(Hex8(0x0FACBE33u), QStringLiteral("0FACBE33"));
+    EXPECT_EQ(Hex8(0xFFFFFFFFu), QStringLiteral("FFFFFFFF"));
 }
