@@ -74,8 +74,6 @@ private:
     qsizetype pos_ = 0;
 };
 
-QString importTime() { return Services::Now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
-
 // A rounded whole number as 8 upper-case hex digits. Negative values take
 // their 32-bit two's complement form; a value that does not fit 32 bits is
 // refused.
@@ -258,7 +256,7 @@ QString AtrasPosiToHex(const QString& text, bool* ok)
 
 void MapFanTextImportBytes(PointList& points, QStringList& infoList, const QByteArray& data, const QString& path)
 {
-    const QString now = importTime();
+    const QString now = NowDateText();
     LineReader lines(data);
     QByteArrayView line;
     std::vector<QByteArrayView> parts;
@@ -296,7 +294,7 @@ void MapFanTextImportBytes(PointList& points, QStringList& infoList, const QByte
 
 void AtrasCsvImportBytes(PointList& points, QStringList& infoList, const QByteArray& data, const QString& path)
 {
-    const QString now = importTime();
+    const QString now = NowDateText();
     static const QChar quote(u'"');
     LineReader lines(data);
     QByteArrayView line;

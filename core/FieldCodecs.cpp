@@ -1,6 +1,7 @@
 #include "core/FieldCodecs.h"
 
 #include "core/General.h"
+#include "core/Services.h"
 #include "core/Sjis.h"
 
 namespace General {
@@ -172,6 +173,10 @@ QString GetDirName(const QString& path)
         return QStringLiteral("\\");
     return path.left(i);
 }
+
+QString DateTimeText(const QDateTime& when) { return when.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
+
+QString NowDateText() { return DateTimeText(Services::Now()); }
 
 double Val(const QString& text)
 {

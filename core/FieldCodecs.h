@@ -2,6 +2,7 @@
 // form, and the small text helpers that the whole program uses.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 
@@ -31,6 +32,11 @@ QString TrimBlanks(const QString& text);
 int StrSearch(const QString& text, const QString& pattern);
 int StrSearchRev(const QString& text, const QString& pattern);
 QString GetDirName(const QString& path);
+
+// A date and time in the card's text form "yyyy/mm/dd hh:mm:ss", and now
+// (Services::Now) in that form.
+QString DateTimeText(const QDateTime& when);
+QString NowDateText();
 
 // The numeric reading of a text: its leading number, 0 when it has none.
 double Val(const QString& text);

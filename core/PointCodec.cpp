@@ -169,7 +169,6 @@ QString& Row(QStringList& rows, int k)
     return rows[k];
 }
 
-QString NowText() { return Services::Now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")); }
 
 QString WriteErrorText(const QString& path, int number)
 {
@@ -271,7 +270,7 @@ bool PutGroupName(QString& groupName, int pos, int copyPos)
 
 void PutUpdateTime(QString& upDate)
 {
-    upDate = NowText();
+    upDate = NowDateText();
     if (!DateToBcd(12, upDate))
         throw DataFault{13};
 }
@@ -501,7 +500,7 @@ void NewPointData(PointList& list)
     list.DataType = Val(GetSetting(QStringLiteral("DefVol"), QStringLiteral("0"))) != 0 ? QStringLiteral("PONT1.02")
                                                                                          : QStringLiteral("PONT1.01");
     list.GroupName = QStringLiteral("新規グループ");
-    list.UpDate = NowText();
+    list.UpDate = NowDateText();
     ClearPointLists(list);
     SelectFileName.clear();
     SelPointIndex = -1;

@@ -74,7 +74,6 @@ std::uint32_t Be32(int pos);
 void PutBe32(int pos, std::uint32_t value);
 // Row k of a list; throws 9 when the list is shorter.
 QString& Row(QStringList& rows, int k);
-QString NowText();                  // "yyyy/mm/dd hh:mm:ss" of Services::Now()
 QString WriteErrorText(const QString& path, int number);
 QString ReadErrorText(const QString& path, int number);
 QString DataErrorText(int row, const QString& step, bool writing, int number);
@@ -102,7 +101,7 @@ bool ShowDataFault(int row, const QString& step, bool writing, int number);
 // The group-name question of a save (AskGroupNameCut), then the name at both
 // of its header places; false, with the wait cursor off, when the save must end.
 bool PutGroupName(QString& groupName, int pos, int copyPos);
-// Sets upDate to now (NowText) and stores it at 12; throws 13 when it
+// Sets upDate to now (NowDateText) and stores it at 12; throws 13 when it
 // cannot be stored.
 void PutUpdateTime(QString& upDate);
 }  // namespace CodecSupport

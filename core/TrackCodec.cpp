@@ -124,7 +124,7 @@ void NewTraceData(TrackList& list)
 {
     list.DataType = QStringLiteral("TRAC1.00");
     list.GroupName = QStringLiteral("新規軌跡");
-    list.UpDate = NowText();
+    list.UpDate = NowDateText();
     ClearTraceLists(list);
     SelectFileName.clear();
     SelTraceIndex = -1;

@@ -18,7 +18,6 @@ bool assign(QStringList& l, int i, const QString& v)
 
 }  // namespace
 
-QString NowText(const QDateTime& now) { return now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")); }
 
 void AppendAddDefaults(General::PointList& list, const QString& now)
 {

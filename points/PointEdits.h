@@ -18,9 +18,6 @@ inline const QString AddLongitude = QStringLiteral("07ADA79A");
 inline const QString InsertLatitude = QStringLiteral("01F82791");
 inline const QString InsertLongitude = QStringLiteral("07ADB864");
 
-// "yyyy/mm/dd hh:mm:ss".
-QString NowText(const QDateTime& now);
-
 // Appends the add defaults to the eight lists other than the names (the
 // caller has appended the name).
 void AppendAddDefaults(General::PointList& list, const QString& now);

@@ -719,7 +719,7 @@ void Wendlock::UpDateForm()
 
 // --- editing commands ---------------------------------------------------------------
 
-void Wendlock::AddInitialData() { Points::AppendAddDefaults(PointList_, Points::NowText(Services::Now())); }
+void Wendlock::AddInitialData() { Points::AppendAddDefaults(PointList_, General::NowDateText()); }
 
 void Wendlock::DataAdd()
 {
@@ -758,7 +758,7 @@ void Wendlock::DataIns()
         if (MsgBox(text, Vb::YesNo | Vb::Critical | Vb::DefaultButton2, QStringLiteral("地点データの削除")) != Vb::Yes)
             return;
     }
-    Points::InsertPoint(PointList_, General::SelPointIndex, Points::NowText(Services::Now()));
+    Points::InsertPoint(PointList_, General::SelPointIndex, General::NowDateText());
     Set_UpDateFlg();
     SetListView();
 }

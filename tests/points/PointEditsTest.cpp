@@ -1,4 +1,6 @@
 #include "points/PointEdits.h"
+
+#include "core/FieldCodecs.h"
 #include "tests/points/PointFixtures.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +20,10 @@ void expectInStep(const General::PointList& l)
 }
 }  // namespace
 
-TEST(PointEdits, NowTextPadsEveryPart)
+TEST(PointEdits, DateTimeTextPadsEveryPart)
 {
-    EXPECT_EQ(NowText(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6))), QStringLiteral("2001/02/03 04:05:06"));
+    EXPECT_EQ(General::DateTimeText(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6))), QStringLiteral("2001/02/03 04:05:06"));
+    EXPECT_EQ(General::DateTimeText(QDateTime(QDate(2001, 2, 3), QTime(16, 5, 6))), QStringLiteral("2001/02/03 16:05:06"));
 }
 
 TEST(PointEdits, AddAtTheLimits)
