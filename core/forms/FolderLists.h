@@ -21,10 +21,15 @@ namespace FolderLists {
 
 // Names a control for its member and returns it.
 template <class W>
+W* Named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
+template <class W>
 W* Named(W* w, const char* name)
 {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return Named(w, QString::fromLatin1(name));
 }
 
 struct Controls {

@@ -52,10 +52,6 @@ FileInport2::FileInport2(General::TrackList& target, QWidget* parent) : QDialog(
 
 void FileInport2::buildControls()
 {
-    auto named = [](auto* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -65,17 +61,17 @@ void FileInport2::buildControls()
     Dir = lists3.Dir;
     File = lists3.File;
     File->setPattern(kTrkPattern);
-    Label1 = named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), QStringLiteral("Label1"));
-    FileType = named(new QComboBox(this), QStringLiteral("FileType"));
+    Label1 = FolderLists::Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), QStringLiteral("Label1"));
+    FileType = FolderLists::Named(new QComboBox(this), QStringLiteral("FileType"));
     FileType->addItems({QStringLiteral("MapFanⅡ軌跡ﾌｧｲﾙ(*.trk)"), QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
     FileType->setCurrentIndex(-1);
     Label1->setBuddy(FileType);
-    Frame1 = named(new QGroupBox(QStringLiteral("作成方法："), this), QStringLiteral("Frame1"));
-    Option1[0] = named(new QRadioButton(QStringLiteral("順方向"), Frame1), QStringLiteral("Option1[0]"));
-    Option1[1] = named(new QRadioButton(QStringLiteral("逆方向"), Frame1), QStringLiteral("Option1[1]"));
+    Frame1 = FolderLists::Named(new QGroupBox(QStringLiteral("作成方法："), this), QStringLiteral("Frame1"));
+    Option1[0] = FolderLists::Named(new QRadioButton(QStringLiteral("順方向"), Frame1), QStringLiteral("Option1[0]"));
+    Option1[1] = FolderLists::Named(new QRadioButton(QStringLiteral("逆方向"), Frame1), QStringLiteral("Option1[1]"));
     Option1[0]->setChecked(true);
-    OKCommand = named(new QPushButton(QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), this), QStringLiteral("OKCommand"));
-    CancelCommand = named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), QStringLiteral("CancelCommand"));
+    OKCommand = FolderLists::Named(new QPushButton(QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), this), QStringLiteral("OKCommand"));
+    CancelCommand = FolderLists::Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), QStringLiteral("CancelCommand"));
     OKCommand->setDefault(true);
     CancelCommand->setAutoDefault(false);
 
