@@ -1,0 +1,902 @@
+#include "discs/forms/DiscViewer.h"
+
+#include "core/FieldCodecs.h"
+#include "core/General.h"
+#include "core/Settings.h"
+#include "core/forms/Fonts.h"
+#include "core/forms/KeyedStatusBar.h"
+#include "core/forms/ListModel.h"
+#include "core/forms/Twips.h"
+#include "discs/forms/SpGIF.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// The smallest outer size of a viewer, in twips.
+constexpr int MinWidth = 6615;
+constexpr int MinHeight = 2475;
+
+const QString SelectNumKey = QStringLiteral("SelectNum");
+const QString PointNumKey = QStringLiteral("PointNum");
+
+QHash<QString, DiscViewer::ReadFn>& readOverrides()
+{
+    static QHash<QString, DiscViewer::ReadFn> h;
+    return h;
+}
+
+// A shortcut that acts only inside the window (its menus sit in the main
+// window's bar while it is active).
+void localShortcut(QWidget* window, QAction* a, const QKeySequence& key)
+{
+    if (key.isEmpty())
+        return;
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(a);
+}
+
+// The rows of a list that its selection covers, marked.
+std::vector<char> markedRows(const QItemSelectionModel* sm, int rows)
+{
+    std::vector<char> marked(static_cast<size_t>(std::max(rows, 0)), 0);
+    for (const QItemSelectionRange& r : sm->selection()) {
+        const int top = std::max(r.top(), 0);
+        const int bottom = std::min(r.bottom(), rows - 1);
+        for (int i = top; i <= bottom; ++i)
+            marked[static_cast<size_t>(i)] = 1;
+    }
+    return marked;
+}
+
+int countSelected(const QItemSelectionModel* sm, int rows)
+{
+    const QItemSelection& sel = sm->selection();
+    if (sel.isEmpty())
+        return 0;
+    if (sel.size() == 1) {
+        const QItemSelectionRange& r = sel.first();
+        return std::max(0, std::min(r.bottom(), rows - 1) - std::max(r.top(), 0) + 1);
+    }
+    const std::vector<char> marked = markedRows(sm, rows);
+    return static_cast<int>(std::count(marked.begin(), marked.end(), 1));
+}
+
+// A settings value read as the window takes it: its leading number.
+int leadingNumber(const QString& value) { return static_cast<int>(General::Val(value)); }
+
+// Pixels to whole twips, halves to the even neighbour.
+QString twipsText(int pixels) { return QString::number(static_cast<long long>(std::nearbyint(pixels * 1440.0 / Twips::dpi()))); }
+
+// The classic key codes of the navigation keys (Page Up 33 to Down 40),
+// Shift 16, Ctrl 17; 0 for any other key.
+int keyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+// ============================================================== load
+
+DiscViewer::DiscViewer(DiscViewerSetup setup, QWidget* parent) : QWidget(parent), setup_(std::move(setup))
+{
+    if (setup_.loveColumns.isEmpty())
+        setup_.loveColumns = setup_.columns;
+    setObjectName(setup_.name);
+    setWindowTitle(setup_.caption);
+    setFont(Fonts::MsGothic(9));
+
+    // 1. The exports' file dialog, owned by this window.
+    CommDlg = std::make_unique<classCommDlg>(this);
+
+    // 2. Both lists in one place.
+    buildLists();
+    buildStatusBar();
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+
+    buildMenus();
+    buildPopup();
+
+    auto* lists = new QWidget(this);
+    auto* grid = new QGridLayout(lists);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(ListView1[0], 0, 0);
+    grid->addWidget(ListView1[1], 0, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(lists, 1);
+    layout->addWidget(StatusBar1);
+    StatusBar1->installEventFilter(this);
+
+    // 3, 4. Placement and column widths from the settings.
+    loadSettings();
+    for (int list = 0; list < 2; ++list)
+        for (int c = 0; c < columnTw_[list].size(); ++c)
+            ListView1[list]->horizontalHeader()->resizeSection(c, Twips::ToPixels(columnTw_[list][c]));
+
+    // The all list is the one shown; the favourites list is empty.
+    ListView1[1]->hide();
+    View_All->setEnabled(false);
+    View_Love->setEnabled(false);
+    SetItemEnabled(View_Select->objectName(), setup_.loveSelect);
+
+    // The enabling rules run when the window opens, not only after the
+    // settings item.
+    Check_Tool();
+}
+
+DiscViewer::~DiscViewer()
+{
+    if (General::MapCallForm == this)
+        General::MapCallForm.clear();
+    if (General::LoveCallForm == this)
+        General::LoveCallForm.clear();
+}
+
+void DiscViewer::buildLists()
+{
+    const QStringList* titles[2] = {&setup_.columns, &setup_.loveColumns};
+    for (int i = 0; i < 2; ++i) {
+        auto* v = new QTableView(this);
+        v->setObjectName(MenuFactory::Indexed(QStringLiteral("ListView1"), i));
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        v->setShowGrid(false);
+        v->setWordWrap(false);
+        v->setTabKeyNavigation(false);
+        v->setIconSize(QSize(16, 16));
+        v->verticalHeader()->hide();
+        v->verticalHeader()->setDefaultSectionSize(std::max(v->fontMetrics().height() + 4, 18));
+        QHeaderView* h = v->horizontalHeader();
+        h->setHighlightSections(false);
+        h->setStretchLastSection(false);
+        h->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A column may be dragged down to nothing, which hides it.
+        h->setMinimumSectionSize(0);
+
+        auto* model = new ListModel(this);
+        model->setHeaders(*titles[i]);
+        model->setRowCountFn([this, i] { return static_cast<int>(rows_[i].size()); });
+        model->setCellFn([this, i](int row, int column, int role) -> QVariant {
+            if (row < 0 || row >= rows_[i].size())
+                return {};
+            const DiscRow& r = rows_[i][row];
+            switch (role) {
+            case Qt::DisplayRole: return r.cells.value(column);
+            case Qt::DecorationRole:
+                if (column == 0 && r.icon >= 0 && r.icon < setup_.images.size())
+                    return setup_.images[r.icon];
+                return {};
+            case Qt::TextAlignmentRole: return int(Qt::AlignLeft | Qt::AlignVCenter);
+            default: return {};
+            }
+        });
+        model_[i] = model;
+        v->setModel(model);
+
+        connect(v->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, i] { ListView1_ItemClick(i); });
+        connect(v, &QAbstractItemView::pressed, this, [this, i] { ListView1_ItemClick(i); });
+        connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, i] { selectionChanged(i); });
+        v->installEventFilter(this);
+        v->viewport()->installEventFilter(this);
+        ListView1[i] = v;
+    }
+}
+
+void DiscViewer::buildStatusBar()
+{
+    StatusBar1 = new KeyedStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->addPanel(QStringLiteral("Message"), QStringLiteral("コピーしたい地点を選択してください。"),
+                         QStringLiteral("ガイダンスメッセージを表示します。"), Twips::ToPixels(1440), 1);
+    StatusBar1->addPanel(SelectNumKey, QStringLiteral("選択：xxx件"), QStringLiteral("選択されている地点数を表示します。"),
+                         Twips::ToPixels(100));
+    StatusBar1->addPanel(PointNumKey, QStringLiteral("xxx件"), QStringLiteral("地点数を表示します。"),
+                         Twips::ToPixels(100));
+}
+
+void DiscViewer::buildMenus()
+{
+    using MenuFactory::AddItem;
+    using MenuFactory::AddMenu;
+    using MenuFactory::AddSeparator;
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    QPointer<DiscViewer> self(this);
+
+    File_Menu = AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    mnuFile_Read = AddItem(File_Menu, QStringLiteral("mnuFile_Read"), QStringLiteral("読み込み(&R)"));
+    fileSep_ = AddSeparator(File_Menu, QStringLiteral("File_Sep1"));
+    File_End = AddItem(File_Menu, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
+    connect(mnuFile_Read, &QAction::triggered, this, [this] { mnuFile_Read_Click(); });
+    connect(File_End, &QAction::triggered, this, [this] { frame()->close(); });
+
+    Edit_Menu = AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
+    editSep_ = AddSeparator(Edit_Menu, QStringLiteral("Edit_Sep1"));
+    Edit_AllSelect = AddItem(Edit_Menu, QStringLiteral("Edit_AllSelect"), QStringLiteral("全て選択(&A)"));
+    localShortcut(this, Edit_AllSelect, QKeySequence(Qt::CTRL | Qt::Key_A));
+    Edit_SelectClear = AddItem(Edit_Menu, QStringLiteral("Edit_SelectClear"), QStringLiteral("全ての選択解除(&E)"));
+    localShortcut(this, Edit_SelectClear, QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    connect(Edit_AllSelect, &QAction::triggered, this, [this] { Edit_AllSelect_Click(); });
+    connect(Edit_SelectClear, &QAction::triggered, this, [this] { Edit_SelectClear_Click(); });
+
+    View_Menu = AddMenu(MenuBar, QStringLiteral("View_Menu"), QStringLiteral("表示(&V)"));
+    View_Select = AddItem(View_Menu, QStringLiteral("View_Select"), QStringLiteral("お好みの指定(&S)..."));
+    localShortcut(this, View_Select, QKeySequence(Qt::CTRL | Qt::Key_F));
+    AddSeparator(View_Menu, QStringLiteral("View_Sep1"));
+    View_Love = AddItem(View_Menu, QStringLiteral("View_Love"), QStringLiteral("お好みの表示(&L)"));
+    View_All = AddItem(View_Menu, QStringLiteral("View_All"), QStringLiteral("全て表示(&A)"));
+    connect(View_Select, &QAction::triggered, this, [this] {
+        if (!JobRunning())
+            View_Select_Click();
+    });
+    connect(View_Love, &QAction::triggered, this, [this] { View_Love_Click(); });
+    connect(View_All, &QAction::triggered, this, [this] { View_All_Click(); });
+
+    MenuFactory::ToolOptions tools;
+    tools.mapItems = setup_.mapItems ? MenuFactory::MapItems::SubmenusWithMapView : MenuFactory::MapItems::None;
+    tools.binEdit = false;
+    tools.fileMent = setup_.mapItems;
+    tools.checkTool = [self] {
+        if (self)
+            self->Check_Tool();
+    };
+    Tool_Menu = MenuFactory::AddToolMenu(MenuBar, this, tools);
+    MenuFactory::AddOverMenu(MenuBar);
+    MenuFactory::AddWindowMenu(MenuBar);
+    MenuFactory::AddHelpMenu(MenuBar, this);
+    if (!setup_.ownOverlayItem.isEmpty())
+        if (QAction* own = MenuFactory::Item(MenuBar, setup_.ownOverlayItem))
+            own->setEnabled(false);
+    Tool_MapFan_Active = MenuFactory::Item(MenuBar, QStringLiteral("Tool_MapFan_Active"));
+    Tool_Atras_Map = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras_Map"));
+}
+
+void DiscViewer::buildPopup()
+{
+    QPointer<DiscViewer> self(this);
+    mnuPopup = new QMenu(QStringLiteral("_PopUp"), this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+    popupSep_ = MenuFactory::AddSeparator(mnuPopup, QStringLiteral("mnuPopup_Sep1"));
+    if (setup_.mapItems)
+        mnuPopup_MapView = MenuFactory::AddItem(mnuPopup, QStringLiteral("mnuPopup_MapView"), QStringLiteral("地図表示(&M)..."));
+    mnuPopup_Tool_Menu = MenuFactory::AddMenu(mnuPopup, QStringLiteral("mnuPopup_Tool_Menu"), QStringLiteral("ﾂｰﾙ(&T)"));
+    MenuFactory::ToolOptions tools;
+    tools.mapItems = setup_.mapItems ? MenuFactory::MapItems::SubmenusWithMapView : MenuFactory::MapItems::None;
+    tools.binEdit = false;
+    tools.fileMent = false;
+    tools.prefix = QStringLiteral("mnuPopup_");
+    tools.checkTool = [self] {
+        if (self)
+            self->Check_Tool();
+    };
+    MenuFactory::FillToolMenu(mnuPopup_Tool_Menu, this, tools);
+    mnuPopup_Tool_MapFan_Active = MenuFactory::Item(mnuPopup, QStringLiteral("mnuPopup_Tool_MapFan_Active"));
+    mnuPopup_Tool_Atras_Map = MenuFactory::Item(mnuPopup, QStringLiteral("mnuPopup_Tool_Atras_Map"));
+}
+
+QAction* DiscViewer::AddFileCommand(const QString& name, const QString& caption, const QKeySequence& key)
+{
+    auto* a = new QAction(caption, File_Menu);
+    a->setObjectName(name);
+    File_Menu->insertAction(fileSep_, a);
+    localShortcut(this, a, key);
+    return a;
+}
+
+QAction* DiscViewer::AddEditCommand(const QString& name, const QString& caption, const QKeySequence& key)
+{
+    auto* a = new QAction(caption, Edit_Menu);
+    a->setObjectName(name);
+    Edit_Menu->insertAction(editSep_, a);
+    localShortcut(this, a, key);
+    return a;
+}
+
+void DiscViewer::AddEditSeparator(const QString& name)
+{
+    QAction* sep = Edit_Menu->insertSeparator(editSep_);
+    sep->setObjectName(name);
+}
+
+QAction* DiscViewer::AddPopupCommand(const QString& name, const QString& caption)
+{
+    auto* a = new QAction(caption, mnuPopup);
+    a->setObjectName(name);
+    mnuPopup->insertAction(popupSep_, a);
+    return a;
+}
+
+void DiscViewer::loadSettings()
+{
+    const auto read = [this](const char* key) {
+        return General::GetIniString(General::SettingsSection, setup_.prefix + QLatin1String(key),
+                                     QStringLiteral("NONE"), General::IniFilePath);
+    };
+    const QString none = QStringLiteral("NONE");
+    QString v = read("Left");
+    leftTw_ = v == none ? 0 : leadingNumber(v);
+    v = read("Top");
+    topTw_ = v == none ? 0 : leadingNumber(v);
+    v = read("Width");
+    widthTw_ = v == none ? -1 : std::max(0, leadingNumber(v));
+    v = read("Height");
+    heightTw_ = v == none ? -1 : std::max(0, leadingNumber(v));
+    for (int list = 0; list < 2; ++list) {
+        columnTw_[list].clear();
+        for (int c = 0; c < setup_.columns.size(); ++c) {
+            const QString key = setup_.prefix + QString::number(list) + QStringLiteral("ColumnWidth") + QString::number(c);
+            const QString w = General::GetIniString(General::SettingsSection, key,
+                                                    QString::number(setup_.columnWidths.value(c)), General::IniFilePath);
+            columnTw_[list].append(std::max(0, leadingNumber(w)));
+        }
+    }
+}
+
+QWidget* DiscViewer::frame() const
+{
+    QWidget* p = parentWidget();
+    return qobject_cast<QMdiSubWindow*>(p) ? p : const_cast<DiscViewer*>(this);
+}
+
+QSize DiscViewer::childArea() const
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            return area->viewport()->size();
+    if (auto* main = qobject_cast<QMainWindow*>(Windows::MainWindow()))
+        if (QWidget* c = main->centralWidget())
+            return c->size();
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().size() : QSize(800, 600);
+}
+
+void DiscViewer::applyPlacement()
+{
+    QWidget* f = frame();
+    const QSize area = childArea();
+    const int w = widthTw_ < 0 ? area.width() : Twips::ToPixels(widthTw_);
+    const int h = heightTw_ < 0 ? area.height() : Twips::ToPixels(heightTw_);
+    if (f != this)
+        f->installEventFilter(this);
+    f->move(Twips::ToPixels(leftTw_), Twips::ToPixels(topTw_));
+    f->resize(w, h);
+    keepMinimumSize();
+}
+
+void DiscViewer::keepMinimumSize()
+{
+    QWidget* f = frame();
+    if (f->windowState() & Qt::WindowMinimized)
+        return;
+    const int minW = Twips::ToPixels(MinWidth);
+    const int minH = Twips::ToPixels(MinHeight);
+    const QSize s = f == this ? frameGeometry().size() : f->size();
+    const QSize inner = f == this ? size() : s;
+    const int w = s.width() < minW ? inner.width() + (minW - s.width()) : inner.width();
+    const int h = s.height() < minH ? inner.height() + (minH - s.height()) : inner.height();
+    if (w != inner.width() || h != inner.height())
+        f->resize(w, h);
+}
+
+void DiscViewer::layoutProgressBar()
+{
+    ProgressBar1->setGeometry(StatusBar1->geometry());
+    ProgressBar1->raise();
+}
+
+void DiscViewer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    applyPlacement();
+    // 6, 7: drawn first, then the disc is read.
+    QTimer::singleShot(0, this, &DiscViewer::runLoadRead);
+}
+
+void DiscViewer::runLoadRead()
+{
+    QPointer<DiscViewer> self(this);
+    QCoreApplication::processEvents();
+    if (!self || unloaded_)
+        return;
+    mnuFile_Read_Click();
+    if (self)
+        loaded_ = true;
+}
+
+void DiscViewer::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (frame() == this && placed_)
+        keepMinimumSize();
+    layoutProgressBar();
+}
+
+bool DiscViewer::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void DiscViewer::Form_Activate() { Windows::SetMainStatusBar(QStringLiteral("EditType"), setup_.editType, setup_.editTypeTip); }
+
+// ============================================================== unload
+
+void DiscViewer::closeEvent(QCloseEvent* event)
+{
+    if (job_) {
+        // The job ends at its next record; the window closes after it.
+        closeRequested_ = true;
+        shutdownRequested_ = shutdownRequested_ || Windows::ShuttingDown();
+        event->ignore();
+        return;
+    }
+    if (!unloaded_) {
+        CommDlg.reset();
+        SetFormData();
+        unloaded_ = true;
+    }
+    event->accept();
+}
+
+void DiscViewer::SetFormData()
+{
+    const QWidget* f = frame();
+    const QRect g = f == this ? frameGeometry() : f->geometry();
+    const auto write = [this](const char* key, int pixels) {
+        General::WriteIniString(General::SettingsSection, setup_.prefix + QLatin1String(key),
+                                QString::number(Twips::FromPixels(pixels)), General::IniFilePath);
+    };
+    write("Left", g.x());
+    write("Top", g.y());
+    write("Width", g.width());
+    write("Height", g.height());
+    for (int list = 0; list < 2; ++list) {
+        const QHeaderView* h = ListView1[list]->horizontalHeader();
+        for (int c = 0; c < setup_.columns.size(); ++c) {
+            const QString key = setup_.prefix + QString::number(list) + QStringLiteral("ColumnWidth") + QString::number(c);
+            const int px = h->isSectionHidden(c) ? 0 : h->sectionSize(c);
+            General::WriteIniString(General::SettingsSection, key, twipsText(px), General::IniFilePath);
+        }
+    }
+}
+
+// ============================================================== lists
+
+void DiscViewer::AppendRow(int list, DiscRow row) { rows_[list & 1].append(std::move(row)); }
+
+void DiscViewer::RefreshList(int list)
+{
+    model_[list & 1]->rowsAppended();
+    if (!job_ && (list & 1) == VisibleList())
+        UpdateSelectStatus(list & 1);
+}
+
+void DiscViewer::SetRows(int list, QVector<DiscRow> rows)
+{
+    list &= 1;
+    rows_[list] = std::move(rows);
+    model_[list]->rebuild();
+    if (!job_)
+        UpdateSelectStatus(VisibleList());
+}
+
+void DiscViewer::ClearList(int list) { SetRows(list, {}); }
+
+int DiscViewer::VisibleList() const { return ListView1[0]->isHidden() ? 1 : 0; }
+
+QList<int> DiscViewer::SelectedRows(int list) const
+{
+    list &= 1;
+    const std::vector<char> marked = markedRows(ListView1[list]->selectionModel(), model_[list]->rowCount());
+    QList<int> out;
+    for (size_t i = 0; i < marked.size(); ++i)
+        if (marked[i])
+            out.append(static_cast<int>(i));
+    return out;
+}
+
+int DiscViewer::CurrentRow(int list) const
+{
+    const QModelIndex cur = ListView1[list & 1]->selectionModel()->currentIndex();
+    return cur.isValid() ? cur.row() : -1;
+}
+
+void DiscViewer::SelectRows(int list, const QList<int>& rows)
+{
+    list &= 1;
+    QItemSelectionModel* sm = ListView1[list]->selectionModel();
+    const int n = model_[list]->rowCount();
+    const int last = model_[list]->columnCount() - 1;
+    QItemSelection selection;
+    for (int r : rows)
+        if (r >= 0 && r < n)
+            selection.select(model_[list]->index(r, 0), model_[list]->index(r, last));
+    filling_ = true;
+    if (!rows.isEmpty() && rows.first() >= 0 && rows.first() < n)
+        sm->setCurrentIndex(model_[list]->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+    sm->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    filling_ = false;
+    if (list == VisibleList())
+        UpdateSelectStatus(list);
+}
+
+QString DiscViewer::CellText(int list, int row, int column) const
+{
+    const QVector<DiscRow>& rows = rows_[list & 1];
+    return row >= 0 && row < rows.size() ? rows[row].cells.value(column) : QString();
+}
+
+// ============================================================== list events
+
+void DiscViewer::ListView1_ItemClick(int index)
+{
+    if (filling_ || itemClickBusy_)
+        return;
+    itemClickBusy_ = true;
+    RowClicked_ = true;
+    itemClickBusy_ = false;
+    Q_UNUSED(index);
+}
+
+void DiscViewer::ListView1_KeyUp(int index, int key, Qt::KeyboardModifiers shift)
+{
+    if (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return;
+    if (key == 16 || key == 17)
+        return;
+    if (keyUpBusy_)
+        return;
+    keyUpBusy_ = true;
+    if (key >= 33 && key <= 40 && RowClicked_)
+        UpdateSelectStatus(index);
+    keyUpBusy_ = false;
+}
+
+void DiscViewer::ListView1_MouseDown(int index, Qt::MouseButtons buttons, const QPoint& globalPos)
+{
+    if (mouseDownBusy_)
+        return;
+    mouseDownBusy_ = true;
+    if (buttons & Qt::RightButton)
+        showPopupAt(index, globalPos);
+    mouseDownBusy_ = false;
+}
+
+void DiscViewer::showPopupAt(int index, const QPoint& globalPos)
+{
+    // Only over a list that has a current entry.
+    if (CurrentRow(index) < 0 || model_[index]->rowCount() == 0)
+        return;
+    mnuPopup->popup(globalPos);
+}
+
+void DiscViewer::ListView1_MouseUp(int index)
+{
+    if (mouseUpBusy_)
+        return;
+    mouseUpBusy_ = true;
+    if (RowClicked_)
+        UpdateSelectStatus(index);
+    mouseUpBusy_ = false;
+}
+
+void DiscViewer::selectionChanged(int index)
+{
+    // Every change of the shown list's selection is counted, by mouse or
+    // keyboard, with or without modifiers.
+    if (filling_ || index != VisibleList())
+        return;
+    UpdateSelectStatus(index);
+}
+
+bool DiscViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 2; ++i) {
+        QTableView* v = ListView1[i];
+        if (!v)
+            continue;
+        if (watched == v) {
+            if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+                // The list's own select-all and copy keys do nothing: the
+                // menu commands of the same keys act instead.
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (k->matches(QKeySequence::SelectAll) || k->matches(QKeySequence::Copy)) {
+                    event->ignore();
+                    return true;
+                }
+            } else if (event->type() == QEvent::KeyRelease) {
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (!k->isAutoRepeat())
+                    ListView1_KeyUp(i, keyCode(k->key()), k->modifiers());
+            }
+        } else if (watched == v->viewport()) {
+            // The list handles the button first (selection, current entry);
+            // the window's handlers follow.
+            QPointer<DiscViewer> self(this);
+            if (event->type() == QEvent::MouseButtonPress) {
+                auto* m = static_cast<QMouseEvent*>(event);
+                const Qt::MouseButtons buttons = m->buttons();
+                const QPoint at = m->globalPosition().toPoint();
+                QMetaObject::invokeMethod(
+                    this, [self, i, buttons, at] { if (self) self->ListView1_MouseDown(i, buttons, at); },
+                    Qt::QueuedConnection);
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                QMetaObject::invokeMethod(
+                    this, [self, i] { if (self) self->ListView1_MouseUp(i); }, Qt::QueuedConnection);
+            }
+        }
+    }
+    if (watched == StatusBar1 && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        layoutProgressBar();
+    if (watched == frame() && watched != this && event->type() == QEvent::Resize)
+        keepMinimumSize();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ============================================================== selection status
+
+void DiscViewer::UpdateSelectStatus(int index)
+{
+    index &= 1;
+    RowClicked_ = false;
+    setCursor(Qt::WaitCursor);
+    SelectCount_ = countSelected(ListView1[index]->selectionModel(), model_[index]->rowCount());
+    ApplySelectionRules();
+    SetStatusBar(PointNumKey, QString::number(rows_[0].size()) + QStringLiteral("件"), QString());
+    SetStatusBar(SelectNumKey, QString::number(SelectCount_) + QStringLiteral("件(選択)"), QString());
+    unsetCursor();
+}
+
+void DiscViewer::ApplySelectionRules()
+{
+    for (const QString& name : setup_.firstRowItems)
+        SetItemEnabled(name, SelectCount_ != 0);
+    for (const QString& name : setup_.secondRowItems)
+        SetItemEnabled(name, SelectCount_ == 1);
+    View_Love->setEnabled(!rows_[1].isEmpty());
+
+    if (setup_.mapItems) {
+        MenuFactory::MapToolState maps;
+        if (SelectCount_ == 1)
+            maps = Check_MapTool();
+        for (QAction* a : {Tool_MapFan_Active, mnuPopup_Tool_MapFan_Active})
+            if (a)
+                a->setEnabled(maps.mapFan);
+        for (QAction* a : {Tool_Atras_Map, mnuPopup_Tool_Atras_Map})
+            if (a)
+                a->setEnabled(maps.atras);
+        if (mnuPopup_MapView)
+            mnuPopup_MapView->setEnabled(maps.mapFan || maps.atras);
+    }
+}
+
+void DiscViewer::View_All_Click()
+{
+    ListView1[0]->show();
+    ListView1[1]->hide();
+    View_All->setEnabled(false);
+    View_Love->setEnabled(!rows_[1].isEmpty());
+    UpdateSelectStatus(0);
+}
+
+void DiscViewer::View_Love_Click()
+{
+    ListView1[1]->show();
+    ListView1[0]->hide();
+    View_All->setEnabled(true);
+    UpdateSelectStatus(1);
+}
+
+void DiscViewer::Edit_AllSelect_Click()
+{
+    setCursor(Qt::WaitCursor);
+    const int list = VisibleList();
+    filling_ = true;
+    ListView1[list]->selectAll();
+    filling_ = false;
+    UpdateSelectStatus(list);
+    unsetCursor();
+}
+
+void DiscViewer::Edit_SelectClear_Click()
+{
+    setCursor(Qt::WaitCursor);
+    const int list = VisibleList();
+    filling_ = true;
+    ListView1[list]->selectionModel()->clearSelection();
+    filling_ = false;
+    UpdateSelectStatus(list);
+    unsetCursor();
+}
+
+// ============================================================== items
+
+bool DiscViewer::isJobItem(const QString& name) const
+{
+    return name == mnuFile_Read->objectName() || name == View_Select->objectName() || setup_.jobItems.contains(name);
+}
+
+void DiscViewer::applyItem(const QString& name)
+{
+    const bool on = ruleEnabled_.value(name, true) && !(job_ && isJobItem(name));
+    MenuFactory::SetEnabledByName(this, name, on);
+}
+
+void DiscViewer::SetItemEnabled(const QString& name, bool on)
+{
+    ruleEnabled_[name] = on;
+    applyItem(name);
+}
+
+void DiscViewer::SetStatusBar(const QString& pName, const QString& cText, const QString& cTip)
+{
+    StatusBar1->setPanel(pName, cText, cTip);
+}
+
+void DiscViewer::SetStatusBarEnable(const QString& pName, bool bflg) { StatusBar1->setPanelEnabled(pName, bflg); }
+
+MenuFactory::MapToolState DiscViewer::Check_MapTool()
+{
+    if (!setup_.mapItems)
+        return {};
+    mnuPopup_MapView->setEnabled(false);
+    const MenuFactory::MapToolState maps = MenuFactory::CheckMapTool(MenuBar);
+    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    if (maps.mapFan || maps.atras)
+        mnuPopup_MapView->setEnabled(true);
+    return maps;
+}
+
+void DiscViewer::Check_Tool()
+{
+    Check_MapTool();
+    // The pop-up's copies of these two items keep their state.
+    MenuFactory::SetEnabledByName(MenuBar, QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
+    MenuFactory::SetEnabledByName(MenuBar, QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
+}
+
+// ============================================================== read and jobs
+
+void DiscViewer::ReplaceReadCommand(const QString& viewer, ReadFn command)
+{
+    if (command)
+        readOverrides().insert(viewer, std::move(command));
+    else
+        readOverrides().remove(viewer);
+}
+
+void DiscViewer::mnuFile_Read_Click()
+{
+    if (job_ || unloaded_)
+        return;
+    const auto it = readOverrides().constFind(setup_.name);
+    if (it != readOverrides().constEnd())
+        (*it)(*this);
+    else
+        ReadCommand();
+}
+
+void DiscViewer::ReadCommand() { View_All_Click(); }
+
+DiscViewer::SplashRead DiscViewer::ReadWithSplash(const QString& picturePath,
+                                                  const std::function<void(DiscJob&)>& reader)
+{
+    DiscJob job(*this);
+    if (!job.Started())
+        return SplashRead::Busy;
+    setEnabled(false);
+    auto splash = std::make_unique<SpGIF>();
+    splash->CentreOnMainWindow();
+    if (!splash->LoadPicture(picturePath)) {
+        splash.reset();
+        setEnabled(true);
+        return SplashRead::NoPicture;
+    }
+    splash->show();
+    QCoreApplication::processEvents();
+    if (!closeRequested_)
+        reader(job);
+    splash.reset();
+    setEnabled(true);
+    ProgressBar1->hide();
+    return SplashRead::Read;
+}
+
+void DiscViewer::jobStarted(DiscJob* job)
+{
+    job_ = job;
+    for (const QString& name : {mnuFile_Read->objectName(), View_Select->objectName()})
+        applyItem(name);
+    for (const QString& name : setup_.jobItems)
+        applyItem(name);
+}
+
+void DiscViewer::jobEnded()
+{
+    job_ = nullptr;
+    RefreshList(0);
+    RefreshList(1);
+    for (const QString& name : {mnuFile_Read->objectName(), View_Select->objectName()})
+        applyItem(name);
+    for (const QString& name : setup_.jobItems)
+        applyItem(name);
+    if (!closeRequested_)
+        return;
+    // The close that came during the job, once the job's caller has returned;
+    // then the shutdown it interrupted.
+    QPointer<DiscViewer> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        const bool shutdown = self->shutdownRequested_;
+        QPointer<QWidget> main = Windows::MainWindow();
+        self->frame()->close();
+        if (shutdown && main)
+            main->close();
+    });
+}
+
+DiscJob::DiscJob(DiscViewer& viewer) : viewer_(viewer)
+{
+    if (viewer.job_)
+        return;
+    started_ = true;
+    viewer.jobStarted(this);
+}
+
+DiscJob::~DiscJob()
+{
+    if (started_)
+        viewer_.jobEnded();
+}
+
+bool DiscJob::Pump()
+{
+    viewer_.model_[0]->rowsAppended();
+    viewer_.model_[1]->rowsAppended();
+    QCoreApplication::processEvents();
+    return !viewer_.closeRequested_;
+}
