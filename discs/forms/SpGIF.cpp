@@ -42,7 +42,6 @@ SpGIF::SpGIF() : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     Label1 = new QLabel(QStringLiteral("ただいま読み込み中です。"), Picture1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setAttribute(Qt::WA_TranslucentBackground);
     QFont notice = Fonts::MsGothic(12);
     notice.setBold(true);
     Label1->setFont(notice);
