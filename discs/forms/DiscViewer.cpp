@@ -190,7 +190,6 @@ void DiscViewer::buildMenus()
     using MenuFactory::AddSeparator;
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    QPointer<DiscViewer> self(this);
 
     File_Menu = AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
     mnuFile_Read = AddItem(File_Menu, QStringLiteral("mnuFile_Read"), QStringLiteral("読み込み(&R)"));
@@ -221,18 +220,8 @@ void DiscViewer::buildMenus()
     connect(View_Love, &QAction::triggered, this, [this] { View_Love_Click(); });
     connect(View_All, &QAction::triggered, this, [this] { View_All_Click(); });
 
-    MenuFactory::ToolOptions tools;
-    tools.mapItems = setup_.mapItems ? MenuFactory::MapItems::SubmenusWithMapView : MenuFactory::MapItems::None;
-    tools.binEdit = false;
-    tools.fileMent = setup_.mapItems;
-    tools.checkTool = [self] {
-        if (self)
-            self->Check_Tool();
-    };
-    Tool_Menu = MenuFactory::AddToolMenu(MenuBar, this, tools);
-    MenuFactory::AddOverMenu(MenuBar);
-    MenuFactory::AddWindowMenu(MenuBar);
-    MenuFactory::AddHelpMenu(MenuBar, this);
+    MenuFactory::AddCommonMenus(MenuBar, this, toolOptions(QString()));
+    Tool_Menu = MenuBar->findChild<QMenu*>(QStringLiteral("Tool_Menu"));
     if (!setup_.ownOverlayItem.isEmpty())
         if (QAction* own = MenuFactory::Item(MenuBar, setup_.ownOverlayItem))
             own->setEnabled(false);
@@ -240,25 +229,32 @@ void DiscViewer::buildMenus()
     Tool_Atras_Map = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras_Map"));
 }
 
+MenuFactory::ToolOptions DiscViewer::toolOptions(const QString& prefix)
+{
+    // The point viewers' map submenus; no binary editor anywhere; the
+    // maintenance item only in a point viewer's menu bar.
+    MenuFactory::ToolOptions tools;
+    tools.mapItems = setup_.mapItems ? MenuFactory::MapItems::SubmenusWithMapView : MenuFactory::MapItems::None;
+    tools.binEdit = false;
+    tools.fileMent = setup_.mapItems && prefix.isEmpty();
+    tools.prefix = prefix;
+    QPointer<DiscViewer> self(this);
+    tools.checkTool = [self] {
+        if (self)
+            self->Check_Tool();
+    };
+    return tools;
+}
+
 void DiscViewer::buildPopup()
 {
-    QPointer<DiscViewer> self(this);
     mnuPopup = new QMenu(QStringLiteral("_PopUp"), this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
     popupSep_ = MenuFactory::AddSeparator(mnuPopup, QStringLiteral("mnuPopup_Sep1"));
     if (setup_.mapItems)
         mnuPopup_MapView = MenuFactory::AddItem(mnuPopup, QStringLiteral("mnuPopup_MapView"), QStringLiteral("地図表示(&M)..."));
     mnuPopup_Tool_Menu = MenuFactory::AddMenu(mnuPopup, QStringLiteral("mnuPopup_Tool_Menu"), QStringLiteral("ﾂｰﾙ(&T)"));
-    MenuFactory::ToolOptions tools;
-    tools.mapItems = setup_.mapItems ? MenuFactory::MapItems::SubmenusWithMapView : MenuFactory::MapItems::None;
-    tools.binEdit = false;
-    tools.fileMent = false;
-    tools.prefix = QStringLiteral("mnuPopup_");
-    tools.checkTool = [self] {
-        if (self)
-            self->Check_Tool();
-    };
-    MenuFactory::FillToolMenu(mnuPopup_Tool_Menu, this, tools);
+    MenuFactory::FillToolMenu(mnuPopup_Tool_Menu, this, toolOptions(QStringLiteral("mnuPopup_")));
     mnuPopup_Tool_MapFan_Active = MenuFactory::Item(mnuPopup, QStringLiteral("mnuPopup_Tool_MapFan_Active"));
     mnuPopup_Tool_Atras_Map = MenuFactory::Item(mnuPopup, QStringLiteral("mnuPopup_Tool_Atras_Map"));
 }

@@ -208,6 +208,7 @@ private:
     void buildStatusBar();
     void buildMenus();
     void buildPopup();
+    MenuFactory::ToolOptions toolOptions(const QString& prefix);
     void loadSettings();
     void applyPlacement();
     void runLoadRead();
