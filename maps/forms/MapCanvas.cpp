@@ -3,6 +3,7 @@
 #include "core/forms/Fonts.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -186,7 +187,10 @@ void MapCanvas::drawLand(QPainter& p, const QRectF& area, const QSizeF& view, co
         }
     }
     if (style_.threeD) {
+        // The shade needs no smooth edge: the land covers all but its rim.
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.fillPath(path.translated(ShadeOffset, ShadeOffset), pal.shade);
+        p.setRenderHint(QPainter::Antialiasing, true);
     }
     p.fillPath(path, pal.land);
     p.strokePath(path, QPen(pal.coast, 1));
@@ -221,39 +225,61 @@ void MapCanvas::drawGraticule(QPainter& p, const QRectF& area, const QSizeF& vie
     }
 }
 
+const QImage& MapCanvas::labelImage(const QString& name, const Palette& pal) const
+{
+    const QString key = name + QLatin1Char('\x1f') + pal.text.name() + pal.halo.name() + (style_.edging ? u'1' : u'0');
+    auto it = labels_.find(key);
+    if (it != labels_.end())
+        return it.value();
+    const QFont font = Fonts::MsGothic(9);
+    const QFontMetrics fm(font);
+    QImage image(fm.horizontalAdvance(name) + 4, fm.height() + 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setFont(font);
+    const QPointF base(2, 2 + fm.ascent());
+    if (style_.edging) {
+        p.setPen(pal.halo);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx || dy)
+                    p.drawText(base + QPointF(dx, dy), name);
+    }
+    p.setPen(pal.text);
+    p.drawText(base, name);
+    p.end();
+    return labels_.insert(key, image).value();
+}
+
 void MapCanvas::drawPlaces(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const
 {
     const bool dots = style_.marks && style_.spots;
     if (!dots && !style_.characters)
         return;
-    const QFont font = Fonts::MsGothic(9);
-    const QFontMetrics fm(font);
-    p.setFont(font);
+    QImage dot(7, 7, QImage::Format_ARGB32_Premultiplied);
+    if (dots) {
+        dot.fill(Qt::transparent);
+        QPainter d(&dot);
+        d.setRenderHint(QPainter::Antialiasing);
+        d.setPen(QPen(pal.halo, 1));
+        d.setBrush(pal.mark);
+        d.drawEllipse(QPointF(3.5, 3.5), 3, 3);
+    }
     std::vector<QRectF> taken;
     for (const Place& place : data_.places()) {
         if (place.lon < area.left() || place.lon > area.right() || place.lat < area.top() || place.lat > area.bottom())
             continue;
         const QPointF c = toPixel({static_cast<double>(place.lat), static_cast<double>(place.lon)}, view);
-        if (dots) {
-            p.setPen(QPen(pal.halo, 1));
-            p.setBrush(pal.mark);
-            p.drawEllipse(c, 3, 3);
-        }
+        if (dots)
+            p.drawImage(QPointF(std::round(c.x()) - 3, std::round(c.y()) - 3), dot);
         if (!style_.characters)
             continue;
-        const QString& name = place.municipality;
-        const QRectF box(c.x() + 5, c.y() - fm.ascent() / 2.0 - 1, fm.horizontalAdvance(name) + 2, fm.height() + 2);
+        const QImage& label = labelImage(place.municipality, pal);
+        const QRectF box(std::round(c.x()) + 4, std::round(c.y()) - label.height() / 2, label.width(), label.height());
         if (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& t) { return t.intersects(box); }))
             continue;
         taken.push_back(box);
-        const QPointF base(box.left() + 1, c.y() + fm.ascent() / 2.0);
-        if (style_.edging) {
-            QPainterPath text;
-            text.addText(base, font, name);
-            p.strokePath(text, QPen(pal.halo, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        }
-        p.setPen(pal.text);
-        p.drawText(base, name);
+        p.drawImage(box.topLeft(), label);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "maps/MapData.h"
 
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
@@ -79,12 +81,15 @@ private:
     void drawGraticule(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const;
     void drawPlaces(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const;
     void drawLGauge(QPainter& p, const QSizeF& view, const Palette& pal) const;
+    // A municipality's label, drawn once per text and colours.
+    const QImage& labelImage(const QString& name, const Palette& pal) const;
 
     const MapData& data_;
     GeoPoint centre_;
     double scale_ = 12500;
     MapStyle style_;
     std::vector<GeoPoint> pins_;
+    mutable QHash<QString, QImage> labels_;
 };
 
 }  // namespace Maps
