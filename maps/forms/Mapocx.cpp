@@ -98,24 +98,26 @@ qint32 Mapocx::AreaCode(qint32 lonMs, qint32 latMs) const
     return i + 1;
 }
 
-QString Mapocx::AreaName1(qint32 code) const
+const Maps::Place* Mapocx::placeOf(qint32 code) const
 {
     if (code == 0)
-        return {};
+        return nullptr;
     const auto& places = canvas().data().places();
     if (code < 0 || code > static_cast<qint64>(places.size()))
         throw MapControlError(MapControlError::InvalidValue);
-    return places[static_cast<size_t>(code - 1)].prefecture;
+    return &places[static_cast<size_t>(code - 1)];
+}
+
+QString Mapocx::AreaName1(qint32 code) const
+{
+    const Maps::Place* p = placeOf(code);
+    return p ? p->prefecture : QString();
 }
 
 QString Mapocx::AreaName2(qint32 code) const
 {
-    if (code == 0)
-        return {};
-    const auto& places = canvas().data().places();
-    if (code < 0 || code > static_cast<qint64>(places.size()))
-        throw MapControlError(MapControlError::InvalidValue);
-    return places[static_cast<size_t>(code - 1)].municipality;
+    const Maps::Place* p = placeOf(code);
+    return p ? p->municipality : QString();
 }
 
 void Mapocx::PropertyDialog()

@@ -95,6 +95,8 @@ private:
     void onDragEnded();
     void onZoomed();
     void onClicked(const Maps::GeoPoint& at);
+    // The place of an area code, nullptr for 0; 380 for no place.
+    const Maps::Place* placeOf(qint32 code) const;
     void syncCanvas();
     void emitArea();
     static qint64 toTenths(double units, qint64 max);
