@@ -10,6 +10,28 @@
 
 namespace Spots {
 
+bool DiscFile::open(const QString& path)
+{
+    file_.close();
+    if (!QFileInfo(path).isFile())  // never a FIFO or device
+        return false;
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    size_ = file_.size();
+    return true;
+}
+
+bool DiscFile::readAt(qint64 offset, qint64 len, QByteArray& out)
+{
+    if (!file_.isOpen() || offset < 0 || len < 0 || offset > size_ || len > size_ - offset)
+        return false;
+    if (!file_.seek(offset))
+        return false;
+    out = file_.read(len);
+    return out.size() == len;
+}
+
 namespace {
 
 // Layout of the index file: a block is a 16-bit count followed by records.
@@ -56,35 +78,6 @@ const QString& PointError()
     static const QString s = QStringLiteral("地点ﾃﾞｰﾀの読み込みでエラーが発生しました。");
     return s;
 }
-
-// A disc file opened for one level operation; reads never go past its end.
-class DiscFile {
-public:
-    bool open(const QString& path)
-    {
-        if (!QFileInfo(path).isFile())  // never a FIFO or device
-            return false;
-        file_.setFileName(path);
-        if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return false;
-        size_ = file_.size();
-        return true;
-    }
-    // Exactly len bytes at offset, or false when they are not all in the file.
-    bool readAt(qint64 offset, qint64 len, QByteArray& out)
-    {
-        if (offset < 0 || len < 0 || offset > size_ || len > size_ - offset)
-            return false;
-        if (!file_.seek(offset))
-            return false;
-        out = file_.read(len);
-        return out.size() == len;
-    }
-
-private:
-    QFile file_;
-    qint64 size_ = 0;
-};
 
 quint16 U16(const QByteArray& b, qint64 at) { return qFromBigEndian<quint16>(b.constData() + at); }
 quint32 U32(const QByteArray& b, qint64 at) { return qFromBigEndian<quint32>(b.constData() + at); }
@@ -159,6 +152,17 @@ QString SpotReader::path(const QString& relative)
     return p;
 }
 
+DiscFile* SpotReader::use(int which, const QString& path, DiscFile& local)
+{
+    if (walking_) {
+        DiscFile& held = held_[which];
+        if (held.isOpen() || held.open(path))
+            return &held;
+        return nullptr;
+    }
+    return local.open(path) ? &local : nullptr;
+}
+
 ReadStatus SpotReader::fail(const QString& message)
 {
     error_ = message;
@@ -172,12 +176,13 @@ ReadStatus SpotReader::readBlock(int g, quint32 at, QByteArray& records, int& co
 {
     records.clear();
     count = 0;
-    DiscFile f;
+    DiscFile local;
+    DiscFile* f = use(IndexFile, indexFile(g), local);
     QByteArray raw;
-    if (!f.open(indexFile(g)) || !f.readAt(at, CountSize, raw))
+    if (!f || !f->readAt(at, CountSize, raw))
         return ReadStatus::Fault;
     count = CountOf(U16(raw, 0));
-    if (count > 0 && !f.readAt(qint64(at) + CountSize, IndexRecord * count, records))
+    if (count > 0 && !f->readAt(qint64(at) + CountSize, IndexRecord * count, records))
         return ReadStatus::LevelFailed;
     return ReadStatus::Ok;
 }
@@ -254,13 +259,14 @@ ReadStatus SpotReader::ReadSpotData(int g, int shi)
         return ReadStatus::Fault;
     const qint64 size = edition_->recordSize[static_cast<size_t>(g)];
     const ShiRow& m = shis_[shi];
-    DiscFile f;
-    if (!f.open(spotFile(g)))
+    DiscFile local;
+    DiscFile* f = use(SpotFile, spotFile(g), local);
+    if (!f)
         return ReadStatus::Fault;
     if (m.count == 0)
         return ReadStatus::Ok;
     QByteArray rec;
-    if (!f.readAt(m.spots, size * (m.count - 1) + SpotDetailSize, rec))
+    if (!f->readAt(m.spots, size * (m.count - 1) + SpotDetailSize, rec))
         return fail(SpotError());
     spots_.reserve(m.count);
     for (int k = 0; k < m.count; ++k) {
@@ -274,11 +280,12 @@ ReadStatus SpotReader::ReadPointData(int spot)
 {
     if (spot < 0 || spot >= spots_.size())
         return ReadStatus::Fault;
-    DiscFile f;
-    if (!f.open(path(QStringLiteral("Search/P_tel05.dat"))))
+    DiscFile local;
+    DiscFile* f = use(DetailFile, path(QStringLiteral("Search/P_tel05.dat")), local);
+    if (!f)
         return ReadStatus::Fault;
     QByteArray rec;
-    if (!f.readAt(spots_[spot], DetailSize, rec))
+    if (!f->readAt(spots_[spot], DetailSize, rec))
         return fail(PointError());
     current_.name = Text(rec, DetailNameAt, DetailNameSize);
     for (int i = 0; i < 3; ++i)
@@ -298,24 +305,49 @@ SpotReader::WalkResult SpotReader::Walk(int g, const std::function<bool(const Sp
         result.message = s == ReadStatus::LevelFailed ? error_ : GeneralReadError();
         return false;
     };
+    // Blocks of a sound disc do not overlap, so a walk reads each index and
+    // spot record about once. Blocks that point into each other over and
+    // over would make it endless: past twice the records the file can hold,
+    // the level reading them fails.
+    auto within = [&](qint64 read, qint64 fileSize, qint64 recordSize, const QString& message) {
+        if (read <= 2 * (fileSize / recordSize) + 64)
+            return true;
+        return check(fail(message));
+    };
+    // The walk keeps its three files open from their first read to its end.
+    struct Hold {
+        SpotReader& r;
+        explicit Hold(SpotReader& reader) : r(reader) { r.walking_ = true; }
+        ~Hold()
+        {
+            r.walking_ = false;
+            for (DiscFile& f : r.held_)
+                f.close();
+        }
+    } hold(*this);
     if (!check(ReadJanruData(g)))
         return result;
+    const qint64 indexSize = QFileInfo(indexFile(g)).size();
+    const qint64 spotSize = QFileInfo(spotFile(g)).size();
+    const qint64 recordSize = edition_->recordSize[static_cast<size_t>(g)];
+    qint64 indexRead = kinds_.size();
+    qint64 spotsRead = 0;
     const Genre& genre = genres_.at(g);
     SpotRow row;
     row.genre = genre.name;
     // Each level operation refills only its own table, so a level's rows
     // stay put while the levels below it are read.
     for (int k = 0; k < kinds_.size(); ++k) {
-        if (!check(ReadKenData(g, k)))
+        if (!check(ReadKenData(g, k)) || !within(indexRead += kens_.size(), indexSize, IndexRecord, KenError()))
             return result;
         row.kind = kinds_[k].name;
         row.picture = genre.firstImage + k;
         for (int p = 0; p < kens_.size(); ++p) {
-            if (!check(ReadShiData(g, p)))
+            if (!check(ReadShiData(g, p)) || !within(indexRead += shis_.size(), indexSize, IndexRecord, ShiError()))
                 return result;
             row.ken = kens_[p].name;
             for (int m = 0; m < shis_.size(); ++m) {
-                if (!check(ReadSpotData(g, m)))
+                if (!check(ReadSpotData(g, m)) || !within(spotsRead += spots_.size(), spotSize, recordSize, SpotError()))
                     return result;
                 row.shi = shis_[m].name;
                 for (int s = 0; s < spots_.size(); ++s) {

@@ -13,6 +13,7 @@
 #include "spots/SpotEdition.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,22 @@ QString CsvHeader();
 // One export line of eleven fields (without line end); n counts from 1.
 QString CsvLine(qint64 n, const SpotRow& row);
 
+// A disc file open for reading; reads never go past its end.
+class DiscFile {
+public:
+    // Opens a regular file (never a FIFO or device).
+    bool open(const QString& path);
+    bool isOpen() const { return file_.isOpen(); }
+    void close() { file_.close(); }
+    // Exactly len bytes at offset, or false when they are not all in the file.
+    bool readAt(qint64 offset, qint64 len, QByteArray& out);
+    qint64 size() const { return size_; }
+
+private:
+    QFile file_;
+    qint64 size_ = 0;
+};
+
 class SpotReader {
 public:
     explicit SpotReader(const Edition& edition);
@@ -125,6 +142,10 @@ private:
     QString spotFile(int g) { return path(QStringLiteral("Search/G_") + genres_.at(g).code + QStringLiteral(".dat")); }
     ReadStatus readBlock(int g, quint32 at, QByteArray& records, int& count);
     ReadStatus fail(const QString& message);
+    enum { IndexFile, SpotFile, DetailFile };
+    // The open file of that kind: during a walk the one it holds open, else
+    // `local` opened for this call. Null when it cannot be opened.
+    DiscFile* use(int which, const QString& path, DiscFile& local);
     void pump() const
     {
         if (pump_)
@@ -136,6 +157,8 @@ private:
     QString root_;
     QHash<QString, QString> resolved_;  // disc names found below root_
     std::function<void()> pump_;
+    bool walking_ = false;
+    DiscFile held_[3];
     QString error_;
     QVector<KindRow> kinds_;
     QVector<KenRow> kens_;

@@ -437,3 +437,20 @@ TEST(SpotExport, FailingAtTheThirdPrefectureKeepsTheLinesBefore)
     EXPECT_TRUE(lines[4].startsWith("4,"));
     EXPECT_TRUE(lines[5].isEmpty());
 }
+
+TEST(SpotReader, BlocksPointingBackIntoThemselvesEndTheWalk)
+{
+    // A thousand kinds whose prefecture block is the kind block itself: its
+    // records, taken as prefectures and then as municipalities, would ask
+    // for a thousand million municipalities.
+    QTemporaryDir disc;
+    WriteDisc(disc.path(), Spots::WestEdition(), {{Q("SPRT"), ThreePrefectures()}});
+    QByteArray index = Be(1000, 2);
+    for (int k = 0; k < 1000; ++k)
+        index += QByteArray(12, '\0') + Field(S(Q("輪")), 18);
+    WriteFile(disc.path() + Q("/search/c_sprt.dat"), index);
+    const Read r = ReadGenre(Spots::WestEdition(), disc.path(), 4);
+    EXPECT_EQ(r.result.status, ReadStatus::LevelFailed);
+    EXPECT_EQ(r.result.message, Q("市町村ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
+    EXPECT_TRUE(r.rows.empty());
+}
