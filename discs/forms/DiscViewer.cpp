@@ -7,6 +7,8 @@
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
+#include "core/forms/ChildPlacement.h"
 #include "discs/forms/SpGIF.h"
 
 #include <QAction>
@@ -37,17 +39,6 @@ QHash<QString, DiscViewer::ReadFn>& readOverrides()
 {
     static QHash<QString, DiscViewer::ReadFn> h;
     return h;
-}
-
-// A shortcut that acts only inside the window (its menus sit in the main
-// window's bar while it is active).
-void localShortcut(QWidget* window, QAction* a, const QKeySequence& key)
-{
-    if (key.isEmpty())
-        return;
-    a->setShortcut(key);
-    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    window->addAction(a);
 }
 
 // A settings value read as the window takes it: its leading number.
@@ -125,7 +116,7 @@ void DiscViewer::buildLists()
     const QStringList* titles[2] = {&setup_.columns, &setup_.loveColumns};
     for (int i = 0; i < 2; ++i) {
         auto* v = new QTableView(this);
-        v->setObjectName(MenuFactory::Indexed(QStringLiteral("ListView1"), i));
+        v->setObjectName(WindowKit::Indexed(QStringLiteral("ListView1"), i));
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
         v->setSelectionMode(QAbstractItemView::ExtendedSelection);
         v->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -192,27 +183,27 @@ void DiscViewer::buildMenus()
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
 
     File_Menu = AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
-    mnuFile_Read = AddItem(File_Menu, QStringLiteral("mnuFile_Read"), QStringLiteral("読み込み(&R)"));
+    mnuFile_Read = command(File_Menu, nullptr, QStringLiteral("mnuFile_Read"), QStringLiteral("読み込み(&R)"));
     fileSep_ = AddSeparator(File_Menu, QStringLiteral("File_Sep1"));
-    File_End = AddItem(File_Menu, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
+    File_End = command(File_Menu, nullptr, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
     connect(mnuFile_Read, &QAction::triggered, this, [this] { mnuFile_Read_Click(); });
     connect(File_End, &QAction::triggered, this, [this] { frame()->close(); });
 
     Edit_Menu = AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
     editSep_ = AddSeparator(Edit_Menu, QStringLiteral("Edit_Sep1"));
-    Edit_AllSelect = AddItem(Edit_Menu, QStringLiteral("Edit_AllSelect"), QStringLiteral("全て選択(&A)"));
-    localShortcut(this, Edit_AllSelect, QKeySequence(Qt::CTRL | Qt::Key_A));
-    Edit_SelectClear = AddItem(Edit_Menu, QStringLiteral("Edit_SelectClear"), QStringLiteral("全ての選択解除(&E)"));
-    localShortcut(this, Edit_SelectClear, QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    Edit_AllSelect = command(Edit_Menu, nullptr, QStringLiteral("Edit_AllSelect"), QStringLiteral("全て選択(&A)"),
+                             QKeySequence(Qt::CTRL | Qt::Key_A));
+    Edit_SelectClear = command(Edit_Menu, nullptr, QStringLiteral("Edit_SelectClear"),
+                               QStringLiteral("全ての選択解除(&E)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     connect(Edit_AllSelect, &QAction::triggered, this, [this] { Edit_AllSelect_Click(); });
     connect(Edit_SelectClear, &QAction::triggered, this, [this] { Edit_SelectClear_Click(); });
 
     View_Menu = AddMenu(MenuBar, QStringLiteral("View_Menu"), QStringLiteral("表示(&V)"));
-    View_Select = AddItem(View_Menu, QStringLiteral("View_Select"), QStringLiteral("お好みの指定(&S)..."));
-    localShortcut(this, View_Select, QKeySequence(Qt::CTRL | Qt::Key_F));
+    View_Select = command(View_Menu, nullptr, QStringLiteral("View_Select"), QStringLiteral("お好みの指定(&S)..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_F));
     AddSeparator(View_Menu, QStringLiteral("View_Sep1"));
-    View_Love = AddItem(View_Menu, QStringLiteral("View_Love"), QStringLiteral("お好みの表示(&L)"));
-    View_All = AddItem(View_Menu, QStringLiteral("View_All"), QStringLiteral("全て表示(&A)"));
+    View_Love = command(View_Menu, nullptr, QStringLiteral("View_Love"), QStringLiteral("お好みの表示(&L)"));
+    View_All = command(View_Menu, nullptr, QStringLiteral("View_All"), QStringLiteral("全て表示(&A)"));
     connect(View_Select, &QAction::triggered, this, [this] {
         if (!JobRunning())
             View_Select_Click();
@@ -259,22 +250,26 @@ void DiscViewer::buildPopup()
     mnuPopup_Tool_Atras_Map = MenuFactory::Item(mnuPopup, QStringLiteral("mnuPopup_Tool_Atras_Map"));
 }
 
+QAction* DiscViewer::command(QMenu* menu, QAction* before, const QString& name, const QString& caption,
+                             const QKeySequence& key)
+{
+    QAction* a = WindowKit::MakeAction(menu, name, caption, key);
+    menu->insertAction(before, a);
+    // The shortcut acts inside this window (its menus sit in the main
+    // window's bar while it is active).
+    if (!key.isEmpty())
+        addAction(a);
+    return a;
+}
+
 QAction* DiscViewer::AddFileCommand(const QString& name, const QString& caption, const QKeySequence& key)
 {
-    auto* a = new QAction(caption, File_Menu);
-    a->setObjectName(name);
-    File_Menu->insertAction(fileSep_, a);
-    localShortcut(this, a, key);
-    return a;
+    return command(File_Menu, fileSep_, name, caption, key);
 }
 
 QAction* DiscViewer::AddEditCommand(const QString& name, const QString& caption, const QKeySequence& key)
 {
-    auto* a = new QAction(caption, Edit_Menu);
-    a->setObjectName(name);
-    Edit_Menu->insertAction(editSep_, a);
-    localShortcut(this, a, key);
-    return a;
+    return command(Edit_Menu, editSep_, name, caption, key);
 }
 
 void DiscViewer::AddEditSeparator(const QString& name)
@@ -285,43 +280,31 @@ void DiscViewer::AddEditSeparator(const QString& name)
 
 QAction* DiscViewer::AddPopupCommand(const QString& name, const QString& caption)
 {
-    auto* a = new QAction(caption, mnuPopup);
-    a->setObjectName(name);
-    mnuPopup->insertAction(popupSep_, a);
-    return a;
+    return command(mnuPopup, popupSep_, name, caption);
 }
 
 void DiscViewer::loadSettings()
 {
-    const auto read = [this](const char* key) {
-        return General::GetIniString(General::SettingsSection, setup_.prefix + QLatin1String(key),
-                                     QStringLiteral("NONE"), General::IniFilePath);
-    };
-    const QString none = QStringLiteral("NONE");
-    QString v = read("Left");
-    leftTw_ = v == none ? 0 : leadingNumber(v);
-    v = read("Top");
-    topTw_ = v == none ? 0 : leadingNumber(v);
-    v = read("Width");
-    widthTw_ = v == none ? -1 : std::max(0, leadingNumber(v));
-    v = read("Height");
-    heightTw_ = v == none ? -1 : std::max(0, leadingNumber(v));
+    // "NONE" gives the top-left corner and the child area's size (-1).
+    leftTw_ = ChildPlacement::SettingTwips(setup_.prefix + QStringLiteral("Left"), 0);
+    topTw_ = ChildPlacement::SettingTwips(setup_.prefix + QStringLiteral("Top"), 0);
+    widthTw_ = ChildPlacement::SettingTwips(setup_.prefix + QStringLiteral("Width"), -1);
+    heightTw_ = ChildPlacement::SettingTwips(setup_.prefix + QStringLiteral("Height"), -1);
+    if (widthTw_ < -1)
+        widthTw_ = 0;
+    if (heightTw_ < -1)
+        heightTw_ = 0;
     for (int list = 0; list < 2; ++list) {
         columnTw_[list].clear();
         for (int c = 0; c < setup_.columns.size(); ++c) {
             const QString key = setup_.prefix + QString::number(list) + QStringLiteral("ColumnWidth") + QString::number(c);
-            const QString w = General::GetIniString(General::SettingsSection, key,
-                                                    QString::number(setup_.columnWidths.value(c)), General::IniFilePath);
+            const QString w = General::GetSetting(key, QString::number(setup_.columnWidths.value(c)));
             columnTw_[list].append(std::max(0, leadingNumber(w)));
         }
     }
 }
 
-QWidget* DiscViewer::frame() const
-{
-    QWidget* p = parentWidget();
-    return qobject_cast<QMdiSubWindow*>(p) ? p : const_cast<DiscViewer*>(this);
-}
+QWidget* DiscViewer::frame() const { return ChildPlacement::FrameOf(const_cast<DiscViewer*>(this)); }
 
 QSize DiscViewer::childArea() const
 {
@@ -431,20 +414,16 @@ void DiscViewer::SetFormData()
 {
     const QWidget* f = frame();
     const QRect g = f == this ? frameGeometry() : f->geometry();
-    const auto write = [this](const char* key, int pixels) {
-        General::WriteIniString(General::SettingsSection, setup_.prefix + QLatin1String(key),
-                                QString::number(Twips::FromPixels(pixels)), General::IniFilePath);
-    };
-    write("Left", g.x());
-    write("Top", g.y());
-    write("Width", g.width());
-    write("Height", g.height());
+    ChildPlacement::WriteTwips(setup_.prefix + QStringLiteral("Left"), g.x());
+    ChildPlacement::WriteTwips(setup_.prefix + QStringLiteral("Top"), g.y());
+    ChildPlacement::WriteTwips(setup_.prefix + QStringLiteral("Width"), g.width());
+    ChildPlacement::WriteTwips(setup_.prefix + QStringLiteral("Height"), g.height());
     for (int list = 0; list < 2; ++list) {
         const QHeaderView* h = ListView1[list]->horizontalHeader();
         for (int c = 0; c < setup_.columns.size(); ++c) {
             const QString key = setup_.prefix + QString::number(list) + QStringLiteral("ColumnWidth") + QString::number(c);
             const int px = h->isSectionHidden(c) ? 0 : h->sectionSize(c);
-            General::WriteIniString(General::SettingsSection, key, twipsText(px), General::IniFilePath);
+            General::WriteSetting(key, twipsText(px));
         }
     }
 }
@@ -459,7 +438,7 @@ bool DiscViewer::isJobItem(const QString& name) const
 void DiscViewer::applyItem(const QString& name)
 {
     const bool on = ruleEnabled_.value(name, true) && !(job_ && isJobItem(name));
-    MenuFactory::SetEnabledByName(this, name, on);
+    WindowKit::SetEnabledByName(this, name, on);
 }
 
 void DiscViewer::SetItemEnabled(const QString& name, bool on)
@@ -479,20 +458,23 @@ MenuFactory::MapToolState DiscViewer::Check_MapTool()
 {
     if (!setup_.mapItems)
         return {};
-    mnuPopup_MapView->setEnabled(false);
-    const MenuFactory::MapToolState maps = MenuFactory::CheckMapTool(MenuBar);
+    return popupMapTool(MenuFactory::CheckMapTool(MenuBar));
+}
+
+MenuFactory::MapToolState DiscViewer::popupMapTool(const MenuFactory::MapToolState& maps)
+{
     MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
-    if (maps.mapFan || maps.atras)
-        mnuPopup_MapView->setEnabled(true);
+    MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
     return maps;
 }
 
 void DiscViewer::Check_Tool()
 {
-    Check_MapTool();
-    // The pop-up's copies of these two items keep their state.
-    MenuFactory::SetEnabledByName(MenuBar, QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
-    MenuFactory::SetEnabledByName(MenuBar, QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
+    // The menu bar's items only: the pop-up's copies of the track-conversion
+    // and opening-picture items keep their state.
+    const MenuFactory::MapToolState maps = MenuFactory::CheckTool(MenuBar);
+    if (setup_.mapItems)
+        popupMapTool(maps);
 }
 
 // ============================================================== read and jobs
@@ -526,7 +508,7 @@ DiscViewer::SplashRead DiscViewer::ReadWithSplash(const QString& picturePath,
         return SplashRead::Busy;
     setEnabled(false);
     auto splash = std::make_unique<SpGIF>();
-    splash->CentreOnMainWindow();
+    ChildPlacement::CentreOnMainWindow(splash.get());
     if (!splash->LoadPicture(picturePath)) {
         splash.reset();
         setEnabled(true);

@@ -209,6 +209,11 @@ private:
     void buildMenus();
     void buildPopup();
     MenuFactory::ToolOptions toolOptions(const QString& prefix);
+    // A command of the window in menu (before the item before, or at the
+    // end); its shortcut acts inside the window.
+    QAction* command(QMenu* menu, QAction* before, const QString& name, const QString& caption,
+                     const QKeySequence& key = {});
+    MenuFactory::MapToolState popupMapTool(const MenuFactory::MapToolState& maps);
     void loadSettings();
     void applyPlacement();
     void runLoadRead();

@@ -2,6 +2,7 @@
 // the selection status and the commands that select, clear and switch lists.
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
+#include "core/forms/WindowKit.h"
 #include "discs/forms/DiscViewer.h"
 
 #include <QAction>
@@ -244,12 +245,11 @@ void DiscViewer::UpdateSelectStatus(int index)
 {
     index &= 1;
     RowClicked_ = false;
-    setCursor(Qt::WaitCursor);
+    WindowKit::WaitCursor wait(this);
     SelectCount_ = countSelected(ListView1[index]->selectionModel(), model_[index]->rowCount());
     ApplySelectionRules();
     SetStatusBar(PointNumKey, QString::number(rows_[0].size()) + QStringLiteral("件"), QString());
     SetStatusBar(SelectNumKey, QString::number(SelectCount_) + QStringLiteral("件(選択)"), QString());
-    unsetCursor();
 }
 
 void DiscViewer::ApplySelectionRules()
@@ -294,23 +294,21 @@ void DiscViewer::View_Love_Click()
 
 void DiscViewer::Edit_AllSelect_Click()
 {
-    setCursor(Qt::WaitCursor);
+    WindowKit::WaitCursor wait(this);
     const int list = VisibleList();
     filling_ = true;
     ListView1[list]->selectAll();
     filling_ = false;
     UpdateSelectStatus(list);
-    unsetCursor();
 }
 
 void DiscViewer::Edit_SelectClear_Click()
 {
-    setCursor(Qt::WaitCursor);
+    WindowKit::WaitCursor wait(this);
     const int list = VisibleList();
     filling_ = true;
     ListView1[list]->selectionModel()->clearSelection();
     filling_ = false;
     UpdateSelectStatus(list);
-    unsetCursor();
 }
 

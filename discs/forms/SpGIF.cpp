@@ -2,7 +2,6 @@
 
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-#include "core/forms/Windows.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -68,23 +67,6 @@ bool SpGIF::LoadPicture(const QString& path)
     // The box takes the picture's size; the client area cuts off a larger one.
     Picture1->setFixedSize(pm.size());
     return true;
-}
-
-void SpGIF::CentreOnMainWindow()
-{
-    const QWidget* main = Windows::MainWindow();
-    if (!main)
-        return;
-    const QRect m = main->frameGeometry();
-    const double mainLeft = Twips::FromPixels(m.x());
-    const double mainTop = Twips::FromPixels(m.y());
-    const double mainWidth = Twips::FromPixels(m.width());
-    const double mainHeight = Twips::FromPixels(m.height());
-    const double ownWidth = Twips::FromPixels(frameGeometry().width());
-    const double ownHeight = Twips::FromPixels(frameGeometry().height());
-    const double left = (mainWidth - ownWidth) / 2 + mainLeft;
-    const double top = (mainHeight - ownHeight) / 2 + mainTop;
-    move(Twips::ToPixels(left), Twips::ToPixels(top));
 }
 
 void SpGIF::Timer1_Timer()

@@ -22,8 +22,6 @@ public:
     // Loads the picture into Picture1, which takes the picture's size.
     // False (and no picture) when the file is not a readable picture.
     bool LoadPicture(const QString& path);
-    // Centres the splash on the main window (in twips, not rounded).
-    void CentreOnMainWindow();
 
     QLabel* Picture1 = nullptr;
     QLabel* Label1 = nullptr;

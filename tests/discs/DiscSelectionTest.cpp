@@ -1,5 +1,6 @@
 #include "core/Paths.h"
 #include "core/forms/KeyedStatusBar.h"
+#include "core/forms/WindowKit.h"
 #include "discs/forms/HenshinWave.h"
 #include "discs/forms/OvisRom.h"
 #include "tests/discs/DiscViewerFixture.h"
@@ -204,7 +205,7 @@ TEST_F(DiscSelectionTest, ListsOwnSelectAllAndCopyKeysAreFilteredOut)
     QApplication::clipboard()->clear();
     // With the menu commands switched off the keys do nothing at all.
     v->Edit_AllSelect->setEnabled(false);
-    MenuFactory::SetEnabledByName(v, QStringLiteral("Edit_ClipCopy"), false);
+    WindowKit::SetEnabledByName(v, QStringLiteral("Edit_ClipCopy"), false);
     key(list, Qt::Key_A, Qt::ControlModifier);
     key(list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(v->SelectedRows(0), QList<int>{1});
