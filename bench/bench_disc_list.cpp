@@ -5,6 +5,8 @@
 #include "core/MsgBox.h"
 #include "discs/forms/OvisRom.h"
 
+#include "bench/WidgetBenchMain.h"
+
 #include <QApplication>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -89,15 +91,4 @@ BENCHMARK(BM_Recount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    General::IniFilePath = dir.filePath(QStringLiteral("Marrowfen.INI"));
-    SetMsgBoxHandler([](const QString&, int, const QString&) { return static_cast<int>(Vb::OK); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }
