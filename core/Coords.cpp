@@ -87,6 +87,21 @@ int PntPosiFun(const QString& hex) { return static_cast<int>((pntSeconds(hex) % 
 int PntPosiByo(const QString& hex) { return static_cast<int>(pntSeconds(hex) % 60); }
 int PntPosiByo2(const QString& hex) { return static_cast<int>(RoundHalfEven(pntFraction(hex) / kSub)); }
 
+QString PntPosiViewText(std::uint32_t value, int degreeDigits)
+{
+    std::uint32_t seconds = value >> 8;
+    int tenths = static_cast<int>(RoundHalfEven((value & 0xFF) / kSub));
+    if (tenths >= 10) {
+        tenths -= 10;
+        ++seconds;  // 0xFFFFFF + 1 still fits: the seconds hold 24 bits
+    }
+    return QStringLiteral("%1ﾟ%2'%3\"%4")
+        .arg(seconds / 3600, degreeDigits, 10, QLatin1Char('0'))
+        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'))
+        .arg(tenths);
+}
+
 QString PntPosiHex(const QString& d, const QString& m, const QString& s, const QString& t)
 {
     const double w = RoundHalfEven(Val(d) * 3600 + Val(m) * 60 + Val(s));
