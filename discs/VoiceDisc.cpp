@@ -183,8 +183,10 @@ VoiceListing ReadVoiceLists(const QString& discPath, const Pump& pump)
             return !pump || pump();
         },
         &partial);
-    if (listing.error.kind == DiscError::StepFailed && !partial.isEmpty())
+    if (listing.error.kind == DiscError::StepFailed && !partial.isEmpty()) {
         listing.rows.append(partial);
+        listing.partialRow = true;
+    }
     return listing;
 }
 

@@ -60,6 +60,7 @@ DiscError WalkVoiceLists(const QString& discPath, const std::function<bool(const
 struct VoiceListing {
     QVector<QStringList> rows;
     DiscError error;
+    bool partialRow = false;  // the last row is the failing record's
 };
 VoiceListing ReadVoiceLists(const QString& discPath, const Pump& pump = {});
 

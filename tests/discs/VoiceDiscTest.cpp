@@ -84,6 +84,7 @@ TEST_F(VoiceDiscTest, AListWithCrLfEndsFailsOnItsFirstRecord)
                                    QStringLiteral("MIRD.lst"));
     // The failing record keeps what was filled before its fifth field.
     ASSERT_EQ(l.rows.size(), 1);
+    EXPECT_TRUE(l.partialRow);
     EXPECT_EQ(l.rows[0], (QStringList{QStringLiteral("ハバアはまかせろ! ミルダ編"), QString(), QStringLiteral("1"),
                                       QStringLiteral("2"), QStringLiteral("MIRD"), QStringLiteral("W.WAV")}));
 }
@@ -137,6 +138,7 @@ TEST_F(VoiceDiscTest, AMissingLastListFailsAfterTheOtherNinePacks)
     EXPECT_EQ(l.error.message, VoiceListErrorMessage(root(), QStringLiteral("SE")));
     EXPECT_TRUE(l.error.message.endsWith(root() + QStringLiteral("SE.lst")));
     ASSERT_EQ(l.rows.size(), 9);
+    EXPECT_FALSE(l.partialRow);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(l.rows[i][VoiceColData], VoicePacks()[i].file);
 }
