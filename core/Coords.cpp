@@ -95,11 +95,13 @@ QString PntPosiViewText(std::uint32_t value, int degreeDigits)
         tenths -= 10;
         ++seconds;  // 0xFFFFFF + 1 still fits: the seconds hold 24 bits
     }
-    return QStringLiteral("%1ﾟ%2'%3\"%4")
-        .arg(seconds / 3600, degreeDigits, 10, QLatin1Char('0'))
-        .arg((seconds % 3600) / 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'))
-        .arg(tenths);
+    // Every part keeps its width (the copy cuts the text by position): a
+    // degree value of more digits keeps its last ones.
+    auto digits = [](std::uint32_t v, int width) {
+        return QString::number(v).rightJustified(width, QLatin1Char('0')).right(width);
+    };
+    return digits(seconds / 3600, degreeDigits) + QStringLiteral("ﾟ") + digits((seconds % 3600) / 60, 2) +
+           QLatin1Char('\'') + digits(seconds % 60, 2) + QLatin1Char('"') + digits(static_cast<std::uint32_t>(tenths), 1);
 }
 
 QString PntPosiHex(const QString& d, const QString& m, const QString& s, const QString& t)

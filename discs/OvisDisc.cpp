@@ -3,13 +3,14 @@
 #include "core/Coords.h"
 #include "core/Sjis.h"
 
-#include <QFileInfo>
-
-#include <memory>
 
 namespace Discs {
 
 namespace L = OvisLayout;
+using General::DiscFile;
+using General::DiscText;
+using General::DiscU16;
+using General::DiscU32;
 
 namespace {
 
@@ -42,9 +43,9 @@ struct Prefecture {
 // One walk: its disc folder, its callbacks and its error.
 class Walk {
 public:
-    Walk(const QString& discPath, const std::function<bool(const OvisRow&)>& onRow, const Pump& pump,
+    Walk(const DiscSource& disc, const std::function<bool(const OvisRow&)>& onRow, const Pump& pump,
          OvisKinds* kinds)
-        : disc_(discPath), onRow_(onRow), pump_(pump), kinds_(kinds)
+        : disc_(disc), onRow_(onRow), pump_(pump), kinds_(kinds)
     {
     }
 
@@ -52,9 +53,8 @@ public:
     {
         if (!readRoadKind() || !readRadarKind())
             return err_;
-        pointPath_ = DiscFilePath(disc_, kPoint);
         // The point file is read once per entry: it stays open for the walk.
-        pointFile_ = std::make_unique<DiscFile>(pointPath_);
+        pointOpen_ = disc_.open(kPoint, &pointFile_);
         for (int r = 0; r < kinds_->roadCodes.size(); ++r) {
             QVector<Prefecture> prefs;
             if (!readPrefecture(r, &prefs))
@@ -104,15 +104,14 @@ private:
         const QString step = QStringLiteral("ReadRoadKind");
         kinds_->roadNames.clear();
         kinds_->roadCodes.clear();
-        const QString path = DiscFilePath(disc_, kAdmin);
-        if (!QFileInfo::exists(path))
+        if (!disc_.exists(kAdmin))
             return true;  // no road kinds, no rows, no message
-        DiscFile f(path);
-        if (!f.isOpen())
+        DiscFile f;
+        if (!disc_.open(kAdmin, &f))
             return fail(DiscError::DiscFailed, step);
         for (int k = 0; k < L::RoadKindCount; ++k) {
             QByteArray rec;
-            if (!f.read(L::RoadKindFirst + L::RoadKindSize * k, L::RoadKindSize, &rec))
+            if (!f.readAt(L::RoadKindFirst + L::RoadKindSize * k, L::RoadKindSize, rec))
                 return fail(DiscError::StepFailed, step, QStringLiteral("道路種別の読み込みでエラーが発生しました。"));
             const QString text = Sjis::Decode(rec);
             QString name = text.mid(L::NameChar - 1, L::NameChars);
@@ -130,53 +129,58 @@ private:
         const QString step = QStringLiteral("ReadRadarKind");
         kinds_->radarNames.clear();
         kinds_->radarCodes.clear();
-        DiscFile f(DiscFilePath(disc_, kRadar));
-        if (!f.isOpen())
+        DiscFile f;
+        if (!disc_.open(kRadar, &f))
             return fail(DiscError::DiscFailed, step);
         for (int k = 0; k < L::RadarCount; ++k) {
             if (!pump(step))
                 return false;
-            const qint64 at = L::RadarFirst + L::RadarSize * k;
-            QString name;
-            std::uint8_t code = 0;
-            if (!f.readText(at + L::RadarNameAt, L::RadarNameSize, &name) || !f.readU8(at + L::RadarCodeAt, &code))
+            QByteArray rec;
+            if (!f.readAt(L::RadarFirst + L::RadarSize * k, L::RadarNameAt + L::RadarNameSize, rec))
                 return fail(DiscError::StepFailed, step, QStringLiteral("レーダ種別の読み込みでエラーが発生しました。"));
-            kinds_->radarNames.append(name);
-            kinds_->radarCodes.append(QString::number(static_cast<int>(code) - 1));
+            kinds_->radarNames.append(DiscText(rec.mid(L::RadarNameAt, L::RadarNameSize)));
+            kinds_->radarCodes.append(QString::number(static_cast<unsigned char>(rec[L::RadarCodeAt]) - 1));
         }
         return true;
     }
 
     // The index or entry file of road kind r; a code that is no plain part
     // of a file name is a disc failure.
-    bool kindFile(int r, const QString& prefix, const QString& step, QString* path)
+    bool openKindFile(int r, const QString& prefix, const QString& step, DiscFile* f)
     {
         const QString code = kinds_->roadCodes.value(r);
-        if (!safeCode(code))
+        if (!safeCode(code) || !disc_.open(QStringLiteral("Search/") + prefix + code + QStringLiteral(".dat"), f))
             return fail(DiscError::DiscFailed, step);
-        *path = DiscFilePath(disc_, QStringLiteral("Search/") + prefix + code + QStringLiteral(".dat"));
+        return true;
+    }
+
+    // Opens the index file of road kind r and reads the count of the table
+    // at `at`; anything that fails here is a disc failure.
+    bool openTable(int r, std::uint32_t at, const QString& step, DiscFile* f, int* count)
+    {
+        if (!openKindFile(r, QStringLiteral("C_"), step, f))
+            return false;
+        std::uint16_t raw = 0;
+        if (at >= 0x80000000u || !f->readU16(at, &raw))
+            return fail(DiscError::DiscFailed, step);
+        *count = signedCount(raw);
         return true;
     }
 
     bool readPrefecture(int r, QVector<Prefecture>* prefs)
     {
         const QString step = QStringLiteral("ReadPrefecture");
-        QString path;
-        if (!kindFile(r, QStringLiteral("C_"), step, &path))
+        DiscFile f;
+        int count = 0;
+        if (!openTable(r, 0, step, &f, &count))
             return false;
-        DiscFile f(path);
-        std::uint16_t raw = 0;
-        if (!f.isOpen() || !f.readU16(0, &raw))
-            return fail(DiscError::DiscFailed, step);
-        const int count = signedCount(raw);
         for (int k = 0; k < count; ++k) {
             if (!pump(step))
                 return false;
-            const qint64 at = L::TableRecordsAt + L::IndexRecordSize * k;
-            Prefecture p;
-            if (!f.readText(at + L::PrefNameAt, L::NameSize, &p.name) || !f.readU32(at + L::PrefTownTableAt, &p.townTable))
+            QByteArray rec;
+            if (!f.readAt(L::TableRecordsAt + L::IndexRecordSize * k, L::PrefNameAt + L::NameSize, rec))
                 return fail(DiscError::StepFailed, step, QStringLiteral("都道府県ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
-            prefs->append(p);
+            prefs->append({DiscText(rec.mid(L::PrefNameAt, L::NameSize)), DiscU32(rec, L::PrefTownTableAt)});
         }
         return true;
     }
@@ -184,25 +188,18 @@ private:
     bool readTown(int r, const Prefecture& p, QVector<Town>* towns)
     {
         const QString step = QStringLiteral("ReadTown");
-        QString path;
-        if (!kindFile(r, QStringLiteral("C_"), step, &path))
+        DiscFile f;
+        int count = 0;
+        if (!openTable(r, p.townTable, step, &f, &count))
             return false;
-        DiscFile f(path);
-        std::uint16_t raw = 0;
-        if (!f.isOpen() || p.townTable >= 0x80000000u || !f.readU16(p.townTable, &raw))
-            return fail(DiscError::DiscFailed, step);
-        const int count = signedCount(raw);
         for (int k = 0; k < count; ++k) {
             if (!pump(step))
                 return false;
-            const qint64 at = qint64(p.townTable) + L::TableRecordsAt + L::IndexRecordSize * k;
-            Town t;
-            std::uint16_t n = 0;
-            if (!f.readText(at + L::TownNameAt, L::NameSize, &t.name) || !f.readU32(at + L::TownEntryAt, &t.entryOffset) ||
-                !f.readU16(at + L::TownCountAt, &n))
+            QByteArray rec;
+            if (!f.readAt(qint64(p.townTable) + L::TableRecordsAt + L::IndexRecordSize * k, L::TownNameAt + L::NameSize, rec))
                 return fail(DiscError::StepFailed, step, QStringLiteral("市町村ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
-            t.entryCount = signedCount(n);
-            towns->append(t);
+            towns->append({DiscText(rec.mid(L::TownNameAt, L::NameSize)), DiscU32(rec, L::TownEntryAt),
+                           signedCount(DiscU16(rec, L::TownCountAt))});
         }
         return true;
     }
@@ -210,20 +207,17 @@ private:
     bool readRoad(int r, const Town& t, QVector<std::uint32_t>* points)
     {
         const QString step = QStringLiteral("ReadRoad");
-        QString path;
-        if (!kindFile(r, QStringLiteral("G_"), step, &path))
+        DiscFile f;
+        if (!openKindFile(r, QStringLiteral("G_"), step, &f))
             return false;
-        DiscFile f(path);
-        if (!f.isOpen())
-            return fail(DiscError::DiscFailed, step);
         const qint64 size = r == 1 ? L::EntrySize1 : L::EntrySize0;
         for (int j = 0; j < t.entryCount; ++j) {
             if (!pump(step))
                 return false;
-            std::uint32_t at = 0;
-            if (!f.readU32(qint64(t.entryOffset) + size * j, &at))
+            QByteArray rec;
+            if (!f.readAt(qint64(t.entryOffset) + size * j, 4, rec))
                 return fail(DiscError::StepFailed, step, QStringLiteral("道路ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
-            points->append(at);
+            points->append(DiscU32(rec, 0));
         }
         return true;
     }
@@ -231,25 +225,22 @@ private:
     bool readPoint(std::uint32_t at, OvisRow* row)
     {
         const QString step = QStringLiteral("ReadPoint");
-        DiscFile& f = *pointFile_;
-        if (!f.isOpen())
+        DiscFile& f = pointFile_;
+        if (!pointOpen_)
             return fail(DiscError::DiscFailed, step);
-        std::uint32_t lon = 0;
-        std::uint32_t lat = 0;
-        QString name;
-        if (!f.readText(qint64(at) + L::PointNameAt, L::NameSize, &name) || !f.readU32(qint64(at) + L::PointLonAt, &lon) ||
-            !f.readU32(qint64(at) + L::PointLatAt, &lat))
+        QByteArray rec;
+        if (!f.readAt(at, L::PointNameAt + L::NameSize, rec))
             return fail(DiscError::StepFailed, step, QStringLiteral("地点ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
         row->cells = QStringList(OvisColumnCount);
-        row->cells[OvisColName] = name;
-        row->cells[OvisColLat] = General::PntPosiViewText(lat, 2);
-        row->cells[OvisColLon] = General::PntPosiViewText(lon, 3);
+        row->cells[OvisColName] = DiscText(rec.mid(L::PointNameAt, L::NameSize));
+        row->cells[OvisColLat] = General::PntPosiViewText(DiscU32(rec, L::PointLatAt), 2);
+        row->cells[OvisColLon] = General::PntPosiViewText(DiscU32(rec, L::PointLonAt), 3);
         return true;
     }
 
-    QString disc_;
-    QString pointPath_;
-    std::unique_ptr<DiscFile> pointFile_;
+    const DiscSource& disc_;
+    DiscFile pointFile_;
+    bool pointOpen_ = false;
     const std::function<bool(const OvisRow&)>& onRow_;
     const Pump& pump_;
     OvisKinds* kinds_;
@@ -264,20 +255,28 @@ QString OvisDiscNotSetMessage(const QString& discPath)
            QStringLiteral("\r\r[ﾂｰﾙ]-[環境設定]-[ｵｰﾊﾞﾚｲ]で「OptionオービスROM」のドライブを指定してください。");
 }
 
-DiscError WalkOvisDisc(const QString& discPath, const std::function<bool(const OvisRow& row)>& onRow,
+DiscError WalkOvisDisc(const DiscSource& disc, const std::function<bool(const OvisRow& row)>& onRow,
                        const Pump& pump, OvisKinds* kinds)
 {
     OvisKinds own;
     OvisKinds* k = kinds ? kinds : &own;
     *k = OvisKinds();
-    return Walk(discPath, onRow, pump, k).run();
+    return Walk(disc, onRow, pump, k).run();
 }
 
-OvisListing ReadOvisData(const QString& discPath, const Pump& pump)
+DiscError WalkOvisDisc(const QString& discPath, const std::function<bool(const OvisRow& row)>& onRow,
+                       const Pump& pump, OvisKinds* kinds)
+{
+    return WalkOvisDisc(DiscSource(discPath), onRow, pump, kinds);
+}
+
+OvisListing ReadOvisData(const QString& discPath, const Pump& pump) { return ReadOvisData(DiscSource(discPath), pump); }
+
+OvisListing ReadOvisData(const DiscSource& disc, const Pump& pump)
 {
     OvisListing listing;
     listing.error = WalkOvisDisc(
-        discPath,
+        disc,
         [&](const OvisRow& row) {
             listing.rows.append(row);
             return true;
@@ -296,10 +295,15 @@ QString OvisCsvLine(qint64 number, const OvisRow& row)
 
 DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump)
 {
+    return OvisCsvBytes(DiscSource(discPath), out, pump);
+}
+
+DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump)
+{
     *out = Sjis::Encode(OvisCsvHeader + QStringLiteral("\r\n"));
     qint64 number = 0;
     return WalkOvisDisc(
-        discPath,
+        disc,
         [&](const OvisRow& row) {
             *out += Sjis::Encode(OvisCsvLine(++number, row));
             return true;

@@ -4,7 +4,7 @@
 // the viewer's list and its CSV export.
 #pragma once
 
-#include "discs/DiscFile.h"
+#include "discs/DiscWalk.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,6 +62,8 @@ QString OvisDiscNotSetMessage(const QString& discPath);
 // entry and radar-kind tables. Either returning false stops the walk.
 DiscError WalkOvisDisc(const QString& discPath, const std::function<bool(const OvisRow& row)>& onRow,
                        const Pump& pump = {}, OvisKinds* kinds = nullptr);
+DiscError WalkOvisDisc(const DiscSource& disc, const std::function<bool(const OvisRow& row)>& onRow,
+                       const Pump& pump = {}, OvisKinds* kinds = nullptr);
 
 struct OvisListing {
     QVector<OvisRow> rows;  // the rows read before the walk ended
@@ -69,11 +71,13 @@ struct OvisListing {
     DiscError error;
 };
 OvisListing ReadOvisData(const QString& discPath, const Pump& pump = {});
+OvisListing ReadOvisData(const DiscSource& disc, const Pump& pump = {});
 
 // The CSV export: header, then one line per entry numbered from 1, CR LF,
 // Shift_JIS. *out gets the lines written before the walk ended.
 inline const QString OvisCsvHeader = QStringLiteral("No,種別,都道府県,市町村,道路,緯度,経度");
 QString OvisCsvLine(qint64 number, const OvisRow& row);
 DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump = {});
+DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump = {});
 
 }  // namespace Discs

@@ -143,14 +143,15 @@ VoiceParse ParseVoiceList(const QString& text, const VoicePack& pack,
     return result;
 }
 
-DiscError WalkVoiceLists(const QString& discPath, const std::function<bool(const QStringList& row)>& onRow,
+DiscError WalkVoiceLists(const DiscSource& disc, const std::function<bool(const QStringList& row)>& onRow,
                          QStringList* partial)
 {
     DiscError err;
     for (const VoicePack& pack : VoicePacks()) {
         QByteArray bytes;
         VoiceParse parse;
-        if (ReadWholeFile(DiscFilePath(discPath, pack.file + QStringLiteral(".LST")), &bytes)) {
+        General::DiscFile f;
+        if (disc.open(pack.file + QStringLiteral(".LST"), &f) && f.readAt(0, f.size(), bytes)) {
             parse = ParseVoiceList(Sjis::Decode(bytes), pack, onRow);
         } else {
             parse.ok = false;
@@ -163,7 +164,7 @@ DiscError WalkVoiceLists(const QString& discPath, const std::function<bool(const
         if (!parse.ok) {
             err.kind = DiscError::StepFailed;
             err.step = QStringLiteral("ReadVoiceLists");
-            err.message = VoiceListErrorMessage(discPath, pack.file);
+            err.message = VoiceListErrorMessage(disc.discPath(), pack.file);
             if (partial)
                 *partial = parse.partial;
             return err;
@@ -174,10 +175,15 @@ DiscError WalkVoiceLists(const QString& discPath, const std::function<bool(const
 
 VoiceListing ReadVoiceLists(const QString& discPath, const Pump& pump)
 {
+    return ReadVoiceLists(DiscSource(discPath), pump);
+}
+
+VoiceListing ReadVoiceLists(const DiscSource& disc, const Pump& pump)
+{
     VoiceListing listing;
     QStringList partial;
     listing.error = WalkVoiceLists(
-        discPath,
+        disc,
         [&](const QStringList& row) {
             listing.rows.append(row);
             return !pump || pump();
@@ -200,9 +206,14 @@ QString VoiceCsvLine(qint64 number, const QStringList& row)
 
 DiscError VoiceCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump)
 {
+    return VoiceCsvBytes(DiscSource(discPath), out, pump);
+}
+
+DiscError VoiceCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump)
+{
     QByteArray csv = Sjis::Encode(VoiceCsvHeader + QStringLiteral("\r\n"));
     qint64 number = 0;
-    const DiscError err = WalkVoiceLists(discPath, [&](const QStringList& row) {
+    const DiscError err = WalkVoiceLists(disc, [&](const QStringList& row) {
         csv += Sjis::Encode(VoiceCsvLine(++number, row));
         return !pump || pump();
     });
@@ -212,6 +223,11 @@ DiscError VoiceCsvBytes(const QString& discPath, QByteArray* out, const Pump& pu
 
 bool VoicePhrase(const QString& discPath, const QStringList& row, QByteArray* out)
 {
+    return VoicePhrase(DiscSource(discPath), row, out);
+}
+
+bool VoicePhrase(const DiscSource& disc, const QStringList& row, QByteArray* out)
+{
     qint64 size = 0;
     qint64 address = 0;
     if (!wholeNumber(row.value(VoiceColSize), 10, &size) || !wholeNumber(row.value(VoiceColAddress), 16, &address))
@@ -219,8 +235,8 @@ bool VoicePhrase(const QString& discPath, const QStringList& row, QByteArray* ou
     const QString stem = row.value(VoiceColData);
     if (stem.isEmpty())
         return false;
-    DiscFile f(DiscFilePath(discPath, stem + QStringLiteral(".snd")));
-    return f.isOpen() && f.read(address, size, out);
+    General::DiscFile f;
+    return disc.open(stem + QStringLiteral(".snd"), &f) && f.readAt(address, size, *out);
 }
 
 bool IsSafeWaveName(const QString& name, const QString& programFolder)

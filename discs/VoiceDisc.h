@@ -5,7 +5,7 @@
 // export; the phrase slices are cut out for playback and WAVE files.
 #pragma once
 
-#include "discs/DiscFile.h"
+#include "discs/DiscWalk.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,12 +47,12 @@ struct VoiceParse {
 VoiceParse ParseVoiceList(const QString& text, const VoicePack& pack,
                           const std::function<bool(const QStringList& row)>& onRow);
 
-// The whole walk: the ten lists below discPath, pack 0 to 9. Each row (six
+// The whole walk: the ten lists of the disc, pack 0 to 9. Each row (six
 // columns) goes to onRow, which may let the event loop run and returns false
 // to stop the walk. On a list that is missing or does not parse the walk
 // ends with StepFailed and the list's message; the failing record's
 // half-filled row is in *partial (when given).
-DiscError WalkVoiceLists(const QString& discPath, const std::function<bool(const QStringList& row)>& onRow,
+DiscError WalkVoiceLists(const DiscSource& disc, const std::function<bool(const QStringList& row)>& onRow,
                          QStringList* partial = nullptr);
 
 // The rows the viewer lists: every complete row, then the failing record's
@@ -63,6 +63,7 @@ struct VoiceListing {
     bool partialRow = false;  // the last row is the failing record's
 };
 VoiceListing ReadVoiceLists(const QString& discPath, const Pump& pump = {});
+VoiceListing ReadVoiceLists(const DiscSource& disc, const Pump& pump = {});
 
 // The CSV export: header, then one line per record numbered from 1, CR LF,
 // Shift_JIS. *out gets the lines made before the walk ended; a walk that did
@@ -70,11 +71,13 @@ VoiceListing ReadVoiceLists(const QString& discPath, const Pump& pump = {});
 inline const QString VoiceCsvHeader = QStringLiteral("No,音声種別,ｱｸｼｮﾝ,ｻｲｽﾞ,ｱﾄﾞﾚｽ,ﾃﾞｰﾀﾌｧｲﾙ名,Wave名");
 QString VoiceCsvLine(qint64 number, const QStringList& row);
 DiscError VoiceCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump = {});
+DiscError VoiceCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump = {});
 
 // The phrase of a row: size (decimal) bytes from address (hexadecimal) of
 // the pack's .snd. False when the columns are not such numbers, the size or
 // address is negative, or the slice does not lie wholly in the file.
 bool VoicePhrase(const QString& discPath, const QStringList& row, QByteArray* out);
+bool VoicePhrase(const DiscSource& disc, const QStringList& row, QByteArray* out);
 
 // A WAVE name from the disc that may be written in the program folder: a
 // plain file name (no "/", "\" or NUL; not "", "." or "..") that is none of

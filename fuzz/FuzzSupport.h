@@ -117,39 +117,6 @@ struct CardFiles {
     }
 };
 
-// A folder in /dev/shm (when there is one) that stands for a disc; each
-// input is laid out in it as files afresh.
-struct DiscFolder {
-    QTemporaryDir dir;
-
-    explicit DiscFolder(const QString& tag)
-        : dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_") + tag + QStringLiteral("_XXXXXX")
-                                                         : QDir::tempPath() + QStringLiteral("/fuzz_") + tag + QStringLiteral("_XXXXXX"))
-    {
-    }
-
-    QString root() const { return dir.path() + QLatin1Char('/'); }
-
-    // Removes every file and folder the last input left.
-    void Clear() const
-    {
-        const QDir d(dir.path());
-        for (const QString& e : d.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-            if (!QFile::remove(d.filePath(e)))
-                Check(QDir(d.filePath(e)).removeRecursively());
-        }
-    }
-
-    void Write(const QString& name, const QByteArray& bytes) const
-    {
-        const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        Check(f.write(bytes) == bytes.size());
-    }
-};
-
 // Splits an input into pieces: each piece but the last is preceded by its
 // 16-bit big-endian length; the last takes what is left. Missing pieces are
 // absent (nullopt-like: the flag in present says which were there).

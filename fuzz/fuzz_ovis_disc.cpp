@@ -1,5 +1,5 @@
 // libFuzzer target over the speed-camera disc reader. An input is a disc
-// folder: the first byte holds flags (bit 0: the road-kind file is taken as
+// image held in memory: the first byte holds flags (bit 0: the road-kind file is taken as
 // given, else it is built to name the kinds KIND00 and KIND01 with the
 // piece's bytes as their names; bit 1: file names in lower case), then the
 // pieces road-kind, radar-kind, index 0, entries 0, index 1, entries 1,
@@ -18,7 +18,6 @@ FUZZ_SUPPORT_LEAN_ASAN()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzSupport::DiscFolder disc(QStringLiteral("ovis"));
     static const QRegularExpression latText(QStringLiteral("^\\d{2,}ﾟ\\d\\d'\\d\\d\"\\d$"));
     static const QRegularExpression lonText(QStringLiteral("^\\d{3,}ﾟ\\d\\d'\\d\\d\"\\d$"));
     FuzzSupport::QuietOnce(false);
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool rawAdmin = data[0] & 1;
     const bool lower = data[0] & 2;
     const FuzzSupport::Pieces pieces(FuzzSupport::Bytes(data + 1, size - 1), 7);
-    disc.Clear();
+    MemoryDisc disc(QStringLiteral("/disc/"));
     auto name = [&](const QString& n) { return lower ? n.toLower() : n.toUpper(); };
 
     if (pieces.present[0]) {
@@ -39,21 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 admin.replace(256 + 116 * r + 83, 9, pieces.parts[0].mid(9 * r, 9).leftJustified(9, ' '));
             }
         }
-        disc.Write(name(QStringLiteral("SEARCH/Admin.dat")), admin);
+        disc.add(name(QStringLiteral("SEARCH/Admin.dat")), admin);
     }
     const QString files[] = {QStringLiteral("Search/C_syur.dat"), QStringLiteral("Search/C_KIND00.dat"),
                              QStringLiteral("Search/G_KIND00.dat"), QStringLiteral("Search/C_KIND01.dat"),
                              QStringLiteral("Search/G_KIND01.dat"), QStringLiteral("Search/P_Point.dat")};
     for (int i = 0; i < 6; ++i) {
         if (pieces.present[i + 1])
-            disc.Write(name(files[i]), pieces.parts[i + 1]);
+            disc.add(name(files[i]), pieces.parts[i + 1]);
     }
 
     // Counts of up to 32767 at every level make walks of any length: each
     // walk is cut after a few thousand records.
     constexpr int kMaxPumps = 3000;
     int pumps = 0;
-    const OvisListing l = ReadOvisData(disc.root(), [&] { return ++pumps < kMaxPumps; });
+    const OvisListing l = ReadOvisData(disc, [&] { return ++pumps < kMaxPumps; });
     Check(l.error.ok() == (l.error.kind == DiscError::None));
     Check((l.error.kind == DiscError::StepFailed) == !l.error.message.isEmpty());
     Check(l.kinds.roadNames.size() == l.kinds.roadCodes.size() && l.kinds.roadCodes.size() <= 2);
@@ -69,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (l.error.kind != DiscError::Stopped) {
         QByteArray csv;
         int csvPumps = 0;
-        const DiscError e = OvisCsvBytes(disc.root(), &csv, [&] { return ++csvPumps < kMaxPumps; });
+        const DiscError e = OvisCsvBytes(disc, &csv, [&] { return ++csvPumps < kMaxPumps; });
         Check(e.kind == l.error.kind && e.step == l.error.step);
         qsizetype expected = Sjis::Encode(OvisCsvHeader).size() + 2;
         for (qsizetype k = 0; k < l.rows.size(); ++k)

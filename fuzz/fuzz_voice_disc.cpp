@@ -1,6 +1,6 @@
 // libFuzzer target over the guidance-voice disc reader. An input is a disc
-// folder: the ten voice lists and one voice data file (see Pieces). The
-// first byte chooses the letter case of the names on the disc.
+// image: the ten voice lists and one voice data file (see Pieces), held in
+// memory. The first byte chooses the letter case of the names on the disc.
 #include "FuzzSupport.h"
 
 #include "core/Sjis.h"
@@ -13,24 +13,23 @@ FUZZ_SUPPORT_LEAN_ASAN()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static FuzzSupport::DiscFolder disc(QStringLiteral("voice"));
     FuzzSupport::QuietOnce(false);
     if (size < 1)
         return 0;
     const bool lower = data[0] & 1;
     const FuzzSupport::Pieces pieces(FuzzSupport::Bytes(data + 1, size - 1), 11);
-    disc.Clear();
+    MemoryDisc disc(QStringLiteral("/disc/"));
     const auto& packs = VoicePacks();
     for (int i = 0; i < 10; ++i) {
         if (pieces.present[i]) {
             const QString name = packs[i].file + QStringLiteral(".LST");
-            disc.Write(lower ? name.toLower() : name, pieces.parts[i]);
+            disc.add(lower ? name.toLower() : name, pieces.parts[i]);
         }
     }
-    disc.Write(lower ? QStringLiteral("english.snd") : QStringLiteral("ENGLISH.SND"), pieces.parts[10]);
+    disc.add(lower ? QStringLiteral("english.snd") : QStringLiteral("ENGLISH.SND"), pieces.parts[10]);
 
     int pumps = 0;
-    const VoiceListing l = ReadVoiceLists(disc.root(), [&] { return ++pumps, true; });
+    const VoiceListing l = ReadVoiceLists(disc, [&] { return ++pumps, true; });
     Check(l.error.kind == DiscError::None || l.error.kind == DiscError::StepFailed);
     Check(l.error.ok() == l.error.message.isEmpty());
     const qsizetype complete = l.partialRow ? l.rows.size() - 1 : l.rows.size();
@@ -43,15 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             known = known || (row[VoiceColTitle] == p.title && row[VoiceColData] == p.file);
         Check(known);
         QByteArray phrase;
-        if (VoicePhrase(disc.root(), row, &phrase))
+        if (VoicePhrase(disc, row, &phrase))
             Check(phrase.size() == row[VoiceColSize].trimmed().toLongLong());
-        if (IsSafeWaveName(row[VoiceColWave], disc.dir.path()))
+        if (IsSafeWaveName(row[VoiceColWave], QStringLiteral("/nonexistent-program-folder")))
             Check(!row[VoiceColWave].contains(QLatin1Char('/')) && !row[VoiceColWave].contains(QLatin1Char('\\')));
     }
 
     // The export walks the same records.
     QByteArray csv;
-    const DiscError e = VoiceCsvBytes(disc.root(), &csv);
+    const DiscError e = VoiceCsvBytes(disc, &csv);
     Check(e.kind == l.error.kind && e.message == l.error.message);
     qsizetype expected = Sjis::Encode(VoiceCsvHeader).size() + 2;
     for (qsizetype k = 0; k < complete; ++k)

@@ -337,3 +337,28 @@ TEST(OvisDiscPath, SettingsGiveOneFolderForm)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OvisMemoryDisc, AnImageInMemoryReadsAsTheFolderDoes)
+{
+    QTemporaryDir dir;
+    OvisDisc d = smallDisc();
+    d.write(dir.path());
+    MemoryDisc image(dir.path() + QLatin1Char('/'));
+    image.add(QStringLiteral("search/admin.DAT"), d.admin.data());
+    image.add(QStringLiteral("SEARCH\\C_SYUR.DAT"), d.radar.data());
+    image.add(QStringLiteral("SEARCH/P_POINT.DAT"), d.points.data());
+    for (int r = 0; r < 2; ++r) {
+        image.add(QStringLiteral("SEARCH/C_") + d.kinds[r].code + QStringLiteral(".DAT"), d.index[r].data());
+        image.add(QStringLiteral("SEARCH/G_") + d.kinds[r].code + QStringLiteral(".DAT"), d.entries[r].data());
+    }
+    const OvisListing fromFolder = ReadOvisData(dir.path() + QLatin1Char('/'));
+    const OvisListing fromImage = ReadOvisData(image);
+    ASSERT_EQ(fromImage.rows.size(), fromFolder.rows.size());
+    for (int i = 0; i < fromImage.rows.size(); ++i)
+        EXPECT_EQ(fromImage.rows[i].cells, fromFolder.rows[i].cells);
+    EXPECT_TRUE(fromImage.error.ok());
+}
+
+}  // namespace
