@@ -102,7 +102,8 @@ public:
     void RefreshList(int list);
     // The visible list: 0 while the all list is shown, else 1.
     int VisibleList() const;
-    // The list's selected entries, ascending, and its current entry (-1: none).
+    // The list's selected entries, ascending, and its current entry: the
+    // entry it reports as selected (-1: none).
     QList<int> SelectedRows(int list) const;
     int CurrentRow(int list) const;
     // Selects exactly these entries of a list (the first becomes current).
