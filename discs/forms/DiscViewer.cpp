@@ -510,6 +510,12 @@ void DiscViewer::mnuFile_Read_Click()
 
 void DiscViewer::ReadCommand() { View_All_Click(); }
 
+void DiscViewer::View_Select_Click()
+{
+    if (!JobRunning() && setup_.loveSelect)
+        ShowLoveFilter();
+}
+
 DiscViewer::SplashRead DiscViewer::ReadWithSplash(const QString& picturePath,
                                                   const std::function<void(DiscJob&)>& reader)
 {

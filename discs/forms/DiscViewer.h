@@ -122,8 +122,9 @@ public:
     // 全て選択(&A), 全ての選択解除(&E) on the visible list.
     void Edit_AllSelect_Click();
     void Edit_SelectClear_Click();
-    // お好みの指定(&S)...: the viewer's favourites filter.
-    virtual void View_Select_Click() {}
+    // お好みの指定(&S)...: the viewer's favourites filter (by default
+    // ShowLoveFilter), not while a job runs.
+    virtual void View_Select_Click();
 
     // --- the read command -------------------------------------------------------
     // 読み込み(&R): the viewer's read command, also run at the end of loading.
@@ -208,6 +209,8 @@ protected:
     // The viewer's own read command; the frame's reads nothing and shows the
     // all list.
     virtual void ReadCommand();
+    // Shows the viewer's favourites filter.
+    virtual void ShowLoveFilter() {}
 
     // A viewer's own items: in the file menu before the close item, in the
     // edit menu before the selection items, in the pop-up menu before its

@@ -210,4 +210,4 @@ void OvisRom::Edit_ClipCopy_Click()
     clipboard->setText(text);
 }
 
-void OvisRom::View_Select_Click() { LoveSelect::Open(); }
+void OvisRom::ShowLoveFilter() { LoveSelect::Open(); }

@@ -21,8 +21,6 @@ public:
     void File_Export_Click();
     // ｸﾘｯﾌﾟﾎﾞｰﾄﾞにﾃｷｽﾄ形式でｺﾋﾟｰ(&C): the selected entries as text.
     void Edit_ClipCopy_Click();
-    // お好みの指定(&S)...: shows LoveSelect.
-    void View_Select_Click() override;
 
     QAction* File_Export = nullptr;
     QAction* Edit_ClipCopy = nullptr;
@@ -31,6 +29,8 @@ public:
 protected:
     // 読み込み(&R): the disc under the splash, or the disc-not-set message.
     void ReadCommand() override;
+    // お好みの指定(&S)...: LoveSelect.
+    void ShowLoveFilter() override;
 
 private:
     // Fills the all list from the disc (the reader's walk with the progress
