@@ -39,7 +39,9 @@ W* place(W* w, int left, int top, int width, int height)
 
 }  // namespace
 
-LoveSelect::LoveSelect(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+LoveSelect::LoveSelect(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("LoveSelect"));
     setWindowTitle(QStringLiteral("お好みの指定"));
