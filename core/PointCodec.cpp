@@ -257,6 +257,20 @@ bool FinishCardRead(const QString& path)
     return true;
 }
 
+void PutDataType(const QString& dataType)
+{
+    constexpr int field = 8;   // the header's data-type field
+    constexpr int taken = 12;  // what a read takes the type from
+    for (int i = 0; i < field; ++i)
+        FileBuf[i] = 0;
+    const QByteArray bytes = Sjis::Encode(dataType).left(taken);
+    for (int i = 0; i < bytes.size(); ++i)
+        FileBuf[i] = bytes[i];
+    // A longer type ends where it ended when it was read.
+    if (bytes.size() > field && bytes.size() < taken)
+        FileBuf[bytes.size()] = 0;
+}
+
 bool PutGroupName(QString& groupName, int pos, int copyPos)
 {
     if (!AskGroupNameCut(groupName)) {
@@ -371,7 +385,7 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
     QString step = QStringLiteral("ファイル種別");
     try {
         const bool vol2 = list.DataType != QLatin1String("PONT1.01");
-        SjisStrToBuf(0, 8, list.DataType);
+        PutDataType(list.DataType);
 
         step = QStringLiteral("グループ名称");
         if (!PutGroupName(list.GroupName, 52, 84))

@@ -43,7 +43,7 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
     int row = 0;
     QString step = QStringLiteral("ファイル種別");
     try {
-        SjisStrToBuf(0, 8, list.DataType);
+        PutDataType(list.DataType);
 
         step = QStringLiteral("走行軌跡名称");
         if (!PutGroupName(list.GroupName, 72, 120))

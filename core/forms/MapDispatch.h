@@ -40,6 +40,15 @@ MapViewResult AtrasView(QWidget* caller, const QString& n0, const QString& n1, c
                         const QString& n3, const QString& e0, const QString& e1, const QString& e2,
                         const QString& e3);
 
+enum class MapProgram { MapFan, Atras };
+
+// What every caller does with the dispatch's result: a map window that could
+// not be loaded, or a position outside the map's range, is told to the user
+// once, naming the configured map window. A cancelled question and a window
+// that closed itself (it has said why) say nothing more. True when the map
+// shows the position.
+bool ReportMapView(MapViewResult result, MapProgram program);
+
 // The map windows chosen by the settings MapFanType and AtrasVer.
 QString ConfiguredMapFanWindow();
 QString ConfiguredAtrasWindow();

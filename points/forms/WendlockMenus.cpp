@@ -214,7 +214,7 @@ void Wendlock::Tool_MapFan_Active_Click()
     General::MapPosition pos;
     if (!currentMapPosition(pos) || !mapsAvailable().mapFan)
         return;
-    General::MapFanView(this, pos);
+    General::ReportMapView(General::MapFanView(this, pos), General::MapProgram::MapFan);
 }
 
 void Wendlock::Tool_Atras_Map_Click()
@@ -222,7 +222,7 @@ void Wendlock::Tool_Atras_Map_Click()
     General::MapPosition pos;
     if (!currentMapPosition(pos) || !mapsAvailable().atras)
         return;
-    General::AtrasView(this, pos);
+    General::ReportMapView(General::AtrasView(this, pos), General::MapProgram::Atras);
 }
 
 void Wendlock::MapViewClick() { showDefaultMap(); }

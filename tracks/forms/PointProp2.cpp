@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -135,11 +137,10 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     Edit_Dell = makeAction(QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     Edit_Next = makeAction(QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_F));
     Edit_Back = makeAction(QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    Tool_MapFan_Active = makeAction(QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
-    Tool_Atras_Map = makeAction(QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
     auto* cancel = makeAction(QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
     for (QAction* a : {File_End, Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back, cancel})
         addAction(a);
+    buildMenus(layout);
 
     connect(File_End, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(cancel, &QAction::triggered, this, [this] { Command2_Click(); });
@@ -173,6 +174,31 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
 }
 
 PointProp2::~PointProp2() = default;
+
+void PointProp2::buildMenus(QLayout* layout)
+{
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    layout->setMenuBar(MenuBar);
+    QMenu* file = MenuFactory::AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    file->addAction(File_End);
+    QMenu* edit = MenuFactory::AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
+    for (QAction* a : {Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back})
+        edit->addAction(a);
+
+    // The menus every child window repeats, this window's map items in the
+    // map submenus.
+    MenuFactory::ToolOptions tools;
+    tools.mapItems = MenuFactory::MapItems::SubmenusWithMapView;
+    QPointer<PointProp2> self(this);
+    tools.checkTool = [self] {
+        if (self)
+            self->Check_Tool();
+    };
+    MenuFactory::AddCommonMenus(MenuBar, this, tools);
+    Tool_MapFan_Active = MenuFactory::Item(MenuBar, QStringLiteral("Tool_MapFan_Active"));
+    Tool_Atras_Map = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras_Map"));
+}
 
 Wendlock2* PointProp2::editor() const { return WindowAs<Wendlock2>(Windows::TraceEditor); }
 
