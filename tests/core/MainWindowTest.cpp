@@ -7,6 +7,7 @@
 #include "core/forms/Twips.h"
 #include "core/forms/Windows.h"
 #include "tests/core/FakeEditors.h"
+#include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
 
 #include <QAction>
@@ -739,3 +740,10 @@ TEST_F(ToolEnablingTest, MapWindowsCarryNoLaunchItems)
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    MDIForm1& f = makeFrame();
+    f.show();
+    TestSupport::CheckCommonMenuItems(pf, f.FrameMenuBar());
+}

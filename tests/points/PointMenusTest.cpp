@@ -12,6 +12,7 @@
 #include "points/PointEdits.h"
 #include "points/forms/Wendlock.h"
 #include "tests/points/PointFixtures.h"
+#include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
 
 #include <QAction>
@@ -647,4 +648,11 @@ TEST_F(PointMenusTest, AFailedMapRequestIsToldOnceAndChangesNothing)
         EXPECT_FALSE(General::AtrasViewOpen);
     }
     msg.expectAllUsed();
+}
+
+TEST_F(PointMenusTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    load(Numbered(2), 0);
+    TestSupport::CheckCommonMenuItems(pf, w.get());
+    TestSupport::CheckCommonMenuItems(pf, w.get(), {QStringLiteral("mnuPopup_"), true});
 }

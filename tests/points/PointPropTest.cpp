@@ -16,6 +16,7 @@
 #include "points/forms/PointWindows.h"
 #include "points/forms/Wendlock.h"
 #include "tests/points/PointFixtures.h"
+#include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
 
 #include <QAction>
@@ -963,4 +964,10 @@ TEST_F(PointPropTest, AFailedMapRequestIsToldOnceAndKeepsTheBoxes)
         EXPECT_FALSE(pp->Command1->isEnabled());
         EXPECT_FALSE(ed->UpDateFlg());
     }
+}
+
+TEST_F(PointPropTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    open(Numbered(2), 1);
+    TestSupport::CheckCommonMenuItems(pf, pp);
 }

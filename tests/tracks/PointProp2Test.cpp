@@ -1,6 +1,7 @@
 // The track point property window: filling, stepping, Apply, the position
 // boxes' keys, and the map boundary (eightieths here, tenths on the maps).
 #include "tests/tracks/TrackFixture.h"
+#include "tests/support/CommonMenus.h"
 
 #include "core/Coords.h"
 #include "core/MsgBox.h"
@@ -388,4 +389,12 @@ TEST_F(PointProp2Test, AFailedMapRequestIsToldOnceByTheEditorAndThisWindow)
         EXPECT_TRUE(maps.empty());
     }
     msg.expectAllUsed();
+}
+
+TEST_F(PointProp2Test, CommonMenuItemsDoWhatTheirTableSays)
+{
+    fill(2, 1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    TestSupport::CheckCommonMenuItems(pf, p);
 }
