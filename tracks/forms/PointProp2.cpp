@@ -188,16 +188,13 @@ void PointProp2::buildMenus(QLayout* layout)
 
     // The menus every child window repeats, this window's map items in the
     // map submenus.
-    MenuFactory::ToolOptions tools;
-    tools.mapItems = MenuFactory::MapItems::SubmenusWithMapView;
     QPointer<PointProp2> self(this);
-    tools.checkTool = [self] {
+    const MenuFactory::MapViewItems maps = MenuFactory::AddCommonMenusWithMapView(MenuBar, this, [self] {
         if (self)
             self->Check_Tool();
-    };
-    MenuFactory::AddCommonMenus(MenuBar, this, tools);
-    Tool_MapFan_Active = MenuFactory::Item(MenuBar, QStringLiteral("Tool_MapFan_Active"));
-    Tool_Atras_Map = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras_Map"));
+    });
+    Tool_MapFan_Active = maps.mapFanActive;
+    Tool_Atras_Map = maps.atrasMap;
 }
 
 Wendlock2* PointProp2::editor() const { return WindowAs<Wendlock2>(Windows::TraceEditor); }
