@@ -1,17 +1,19 @@
 #include "core/TrackCodec.h"
 
+#include "core/CardFileSupport.h"
+#include "core/CardLayout.h"
 #include "core/Coords.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
-#include "core/PointCodec.h"
 
 #include <algorithm>
 
 namespace General {
 
 using namespace CodecSupport;
+namespace L = TrackLayout;
 
 namespace {
 const QString TemplateName = QStringLiteral("NewData.trc");
@@ -46,28 +48,28 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
         PutDataType(list.DataType);
 
         step = QStringLiteral("走行軌跡名称");
-        if (!PutGroupName(list.GroupName, 72, 120))
+        if (!PutGroupName(list.GroupName, L::TrackNamePos, L::TrackNameCopyPos))
             return false;
 
         step = QStringLiteral("更新日");
         PutUpdateTime(list.UpDate);
-        PutBe32(52, static_cast<std::uint32_t>(n));
-        PutBe32(100, static_cast<std::uint32_t>(n));
+        PutBe32(L::CountPos, static_cast<std::uint32_t>(n));
+        PutBe32(L::CountCopyPos, static_cast<std::uint32_t>(n));
 
         for (row = 0; row < n; ++row) {
-            const int p = TrackHeaderSize + TrackPositionSize * row;
+            const int p = L::Position(row);
             step = QStringLiteral("経度");
-            HexToBuf(p, Row(list.PosiDataEList, row));
-            CheckCoordinate(p);
+            HexToBuf(p + L::LongitudePos, Row(list.PosiDataEList, row));
+            CheckCoordinate(p + L::LongitudePos);
             step = QStringLiteral("緯度");
-            HexToBuf(p + 4, Row(list.PosiDataNList, row));
-            CheckCoordinate(p + 4);
+            HexToBuf(p + L::LatitudePos, Row(list.PosiDataNList, row));
+            CheckCoordinate(p + L::LatitudePos);
         }
     } catch (const DataFault& f) {
         return ShowDataFault(row, step, true, f.number);
     }
 
-    return FinishCardWrite(path, TrackHeaderSize + TrackPositionSize * n);
+    return FinishCardWrite(path, L::FileSize(n));
 }
 
 bool TraceDataRead(TrackList& list, const QString& givenPath)
@@ -75,14 +77,14 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
     QString path;
     if (!BeginCardRead(givenPath, QLatin1StringView("TRAC1.0"), path, list.DataType))
         return false;
-    list.GroupName = BufToSjisStr(72, 20);
-    list.UpDate = BcdToDate(12);
+    list.GroupName = BufToSjisStr(L::TrackNamePos, L::TrackNameSize);
+    list.UpDate = BcdToDate(L::UpdatePos);
 
     int added = 0;
     QString step = QStringLiteral("更新日");
     try {
-        const std::uint32_t count = Be32(52);
-        if (count > 32767)
+        const std::uint32_t count = Be32(L::CountPos);
+        if (count > static_cast<std::uint32_t>(L::MaxCount))
             throw DataFault{6};
         const qsizetype room = std::max<qsizetype>(0, MaxTrackPositions - list.PointName.size());
         const qsizetype expected = list.PointName.size() + std::min<qsizetype>(count, room);
@@ -97,15 +99,15 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
             }
             // The positions read stay within the buffer: at most 3,000 are
             // taken, and bytes beyond a short file read as 0.
-            const int p = TrackHeaderSize + TrackPositionSize * k;
+            const int p = L::Position(k);
             step = QStringLiteral("地点番号");
             const QString label = QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
             step = QStringLiteral("経度");
-            const std::uint32_t lon = Be32(p);
+            const std::uint32_t lon = Be32(p + L::LongitudePos);
             if (lon >= 0x80000000u)
                 throw DataFault{6};
             step = QStringLiteral("緯度");
-            const std::uint32_t lat = Be32(p + 4);
+            const std::uint32_t lat = Be32(p + L::LatitudePos);
             if (lat >= 0x80000000u)
                 throw DataFault{6};
             list.PointName.append(label);

@@ -4,14 +4,15 @@
 // program folder.
 #pragma once
 
+#include "core/CardLayout.h"
 #include "core/TrackList.h"
 
 #include <QString>
 
 namespace General {
 
-inline constexpr int TrackHeaderSize = 144;
-inline constexpr int TrackPositionSize = 8;
+inline constexpr int TrackHeaderSize = TrackLayout::HeaderSize;
+inline constexpr int TrackPositionSize = TrackLayout::PositionSize;
 
 // Writes the track as a track file at path, over the template. May ask about
 // a long track name (cutting it in the list) and sets list.UpDate to the

@@ -1,7 +1,7 @@
 #include "core/forms/WidgetServices.h"
 
+#include "core/CardFile.h"
 #include "core/MsgBox.h"
-#include "core/PointCodec.h"
 #include "core/Services.h"
 
 #include <QApplication>

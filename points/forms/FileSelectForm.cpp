@@ -168,7 +168,7 @@ void FileSelectForm::ListFiles()
         QStringList names;
         for (int i = 0; i < File->count(); ++i) {
             const QString path = File->filePath(i);
-            if (QFileInfo(path).size() != General::PointFileSize) {
+            if (QFileInfo(path).size() != General::PointLayout::FileSize) {
                 if (isPointFileName(File->fileName(i)) && !notDeletable_.contains(path) && offerDeletion(path)) {
                     restart = true;
                     break;

@@ -1,4 +1,4 @@
-#include "core/PointCodec.h"
+#include "core/CardFile.h"
 #include "core/forms/WidgetServices.h"
 
 #include <QApplication>
