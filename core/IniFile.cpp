@@ -1,17 +1,17 @@
 #include "core/IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "core/SafeFile.h"
+
 #include <QStringList>
 
 namespace {
 
 QStringList readLines(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Anything but a regular file (a FIFO, a device) reads as missing.
+    QByteArray data;
+    if (SafeFile::ReadAll(path, data) != 0)
         return {};
-    QByteArray data = f.readAll();
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QString text = QString::fromUtf8(data);
@@ -113,10 +113,6 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
             lines.insert(lastInSection + 1, newLine);
         }
     }
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(lines.join(QLatin1Char('\n')).toUtf8());
-    f.write("\n");
-    return f.commit();
+    const QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return SafeFile::Write(path_, bytes) == 0;
 }

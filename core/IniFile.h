@@ -17,7 +17,8 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
 
     // Writes key=value into section, creating the file or section as needed.
-    // Returns false when the file could not be written.
+    // Returns false when the file could not be written; it then keeps its old
+    // content (the checked save).
     bool write(const QString& section, const QString& key, const QString& value) const;
 
     static constexpr int MaxValueLength = 255;
