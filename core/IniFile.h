@@ -5,7 +5,9 @@
 // read, LF written.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class IniFile {
@@ -22,6 +24,10 @@ public:
     bool write(const QString& section, const QString& key, const QString& value) const;
 
     static constexpr int MaxValueLength = 255;
+
+    // The lines of a file's bytes as they are read: a UTF-8 BOM dropped,
+    // CR LF, CR and LF as line ends, no empty last line.
+    static QStringList SplitLines(const QByteArray& bytes);
 
 private:
     QString path_;

@@ -3,9 +3,11 @@
 // the card codecs a program folder with a template and the two card files.
 #pragma once
 
+#include "core/CardLayout.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/PointList.h"
+#include "core/TrackList.h"
 #include "core/Services.h"
 
 #include <QByteArray>
@@ -124,6 +126,22 @@ struct CardFiles {
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
 };
+
+// The card templates the codec targets write over: zero-filled, full length,
+// with their data type.
+inline QByteArray PointTemplate()
+{
+    QByteArray tmpl(General::PointLayout::FileSize, '\0');
+    tmpl.replace(0, 8, "PONT1.01");
+    return tmpl;
+}
+
+inline QByteArray TrackTemplate()
+{
+    QByteArray tmpl(General::TrackLayout::FileSize(General::MaxTrackPositions), '\0');
+    tmpl.replace(0, 8, "TRAC1.00");
+    return tmpl;
+}
 
 // The bytes of a file; empty when it is missing.
 inline QByteArray FileBytes(const QString& path)

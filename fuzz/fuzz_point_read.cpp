@@ -12,12 +12,6 @@ using FuzzSupport::Check;
 
 namespace {
 
-QByteArray Template()
-{
-    QByteArray tmpl(General::PointFileSize, '\0');
-    tmpl.replace(0, 8, "PONT1.01");
-    return tmpl;
-}
 
 void CheckList(const General::PointList& l)
 {
@@ -78,7 +72,7 @@ FUZZ_SUPPORT_LEAN_ASAN()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FuzzSupport::CardFiles s(QStringLiteral("point"), QStringLiteral("IN.PNT"), QStringLiteral("OUT.PNT"),
-                                    QStringLiteral("NewData.pnt"), Template());
+                                    QStringLiteral("NewData.pnt"), FuzzSupport::PointTemplate());
     s.WriteInput(data, size);
     General::PointList list;
     const bool read = General::PointDataRead(list, s.in);

@@ -8,21 +8,12 @@
 
 using FuzzSupport::Check;
 
-namespace {
-QByteArray Template()
-{
-    QByteArray tmpl(General::TrackHeaderSize + General::TrackPositionSize * General::MaxTrackPositions, '\0');
-    tmpl.replace(0, 8, "TRAC1.00");
-    return tmpl;
-}
-}  // namespace
-
 FUZZ_SUPPORT_LEAN_ASAN()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FuzzSupport::CardFiles s(QStringLiteral("paste"), QStringLiteral("IN.TRC"), QStringLiteral("OUT.TRC"),
-                                    QStringLiteral("NewData.trc"), Template());
+                                    QStringLiteral("NewData.trc"), FuzzSupport::TrackTemplate());
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const RoutePaste::Parsed parsed = RoutePaste::Parse(text);
     for (const RoutePaste::Row& row : parsed.rows) {

@@ -11,22 +11,6 @@ using FuzzSupport::Check;
 
 namespace {
 
-// The lines as the reader sees them: BOM dropped, CR LF and lone CR as line
-// ends, no empty last line.
-QStringList Lines(const QByteArray& bytes)
-{
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QString text = QString::fromUtf8(data);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 // after is before with one line replaced, one line inserted, or a section
 // line and a key line appended.
 bool OtherLinesKept(const QStringList& before, const QStringList& after)
@@ -75,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ini.write(section, key, value));
     const auto back = ini.value(section, key);
     Check(back && *back == value);
-    Check(OtherLinesKept(Lines(bytes), Lines(FuzzSupport::FileBytes(path))));
+    Check(OtherLinesKept(IniFile::SplitLines(bytes), IniFile::SplitLines(FuzzSupport::FileBytes(path))));
     return 0;
 }

@@ -12,12 +12,6 @@ using FuzzSupport::Check;
 
 namespace {
 
-QByteArray Template()
-{
-    QByteArray tmpl(General::TrackHeaderSize + General::TrackPositionSize * General::MaxTrackPositions, '\0');
-    tmpl.replace(0, 8, "TRAC1.00");
-    return tmpl;
-}
 
 void CheckList(const General::TrackList& t)
 {
@@ -38,7 +32,7 @@ FUZZ_SUPPORT_LEAN_ASAN()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static FuzzSupport::CardFiles s(QStringLiteral("track"), QStringLiteral("IN.TRC"), QStringLiteral("OUT.TRC"),
-                                    QStringLiteral("NewData.trc"), Template());
+                                    QStringLiteral("NewData.trc"), FuzzSupport::TrackTemplate());
     s.WriteInput(data, size);
     General::TrackList track;
     const bool read = General::TraceDataRead(track, s.in);
