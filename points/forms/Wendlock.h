@@ -46,6 +46,8 @@ public:
 
     General::PointList& Points() override { return PointList_; }
     const General::PointList& Points() const { return PointList_; }
+    // The name of the current point (SelPointIndex), for the map windows.
+    std::optional<QString> PointNameText() override;
 
     // Rebuilds the list from the Point list with the home and avoid-area rules.
     void SetListView();
