@@ -141,7 +141,7 @@ void MapFanWindowBase::ocxAbout()
     }
 }
 
-void MapFanWindowBase::Check_Tool() { MenuFactory::CheckTool(MenuBar); }
+void MapFanWindowBase::Check_Tool() { MenuFactory::CheckTool(this); }
 
 QAction* MapFanWindowBase::AddViewItem(const QString& name, const QString& caption, std::function<bool()> get,
                                        std::function<void(bool)> set, const QString& failure)
