@@ -5,6 +5,7 @@
 #include "core/MsgBox.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
+#include "core/forms/WindowKit.h"
 #include "maps/MapControlError.h"
 #include "maps/MapFanText.h"
 #include "maps/forms/MapPropertyDialog.h"
@@ -83,7 +84,7 @@ void MapFan::buildMenus()
 
     Scale_Menu = MenuFactory::AddMenu(MenuBar, QStringLiteral("Scale_Menu"), QStringLiteral("ｽｹｰﾙ(&S)"));
     for (int i = 0; i < 14; ++i) {
-        const QString name = MenuFactory::Indexed(QStringLiteral("Scale_Select"), i);
+        const QString name = WindowKit::Indexed(QStringLiteral("Scale_Select"), i);
         if (isSeparator(i)) {
             Scale_Select[i] = MenuFactory::AddSeparator(Scale_Menu, name);
             continue;
@@ -94,7 +95,7 @@ void MapFan::buildMenus()
     }
     Color_Menu = MenuFactory::AddMenu(MenuBar, QStringLiteral("Color_Menu"), QStringLiteral("色(&C)"));
     for (int i = 0; i < 17; ++i) {
-        Color_Set[i] = AddItem(Color_Menu, MenuFactory::Indexed(QStringLiteral("Color_Set"), i),
+        Color_Set[i] = AddItem(Color_Menu, WindowKit::Indexed(QStringLiteral("Color_Set"), i),
                                MapPropertyDialog::ColourCaptions()[i]);
         Color_Set[i]->setCheckable(true);
         connect(Color_Set[i], &QAction::triggered, this, [this, i] { Color_Set_Click(i); });

@@ -3,6 +3,7 @@
 #include "core/General.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 
 #include <QApplication>
@@ -54,20 +55,20 @@ PositionFrame::PositionFrame(int heightTwips, QWidget* parent) : QGroupBox(paren
     markFont.setPointSizeF(14.25);
     for (int c = 0; c < 2; ++c) {
         Label1[c] = new QLabel(c == 0 ? QStringLiteral("N") : QStringLiteral("E"), this);
-        Label1[c]->setObjectName(QStringLiteral("Label1(%1)").arg(c));
+        Label1[c]->setObjectName(WindowKit::Indexed("Label1", c));
         Label1[c]->setFont(markFont);
         Label1[c]->setForegroundRole(QPalette::Highlight);
         Place(Label1[c], c == 0 ? 180 : 2400, BoxTop - 30, 195, 255 + 60);
     }
     for (int i = 0; i < 8; ++i) {
         Label2[i] = new QLabel(QString::fromUtf8(Marks[i].text), this);
-        Label2[i]->setObjectName(QStringLiteral("Label2(%1)").arg(i));
+        Label2[i]->setObjectName(WindowKit::Indexed("Label2", i));
         Place(Label2[i], Marks[i].left, Marks[i].top, 180, 255);
     }
     for (int c = 0; c < 2; ++c) {
         const bool east = c == 1;
         for (int i = 0; i < 4; ++i) {
-            QLineEdit* box = PositionBoxes::Make(this, east, i, PositionBoxes::Names::Indexed);
+            QLineEdit* box = PositionBoxes::Make(this, east, i);
             (east ? PosiDataE : PosiDataN)[i] = box;
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
             box->setMaxLength(32767);

@@ -129,41 +129,41 @@ TEST(ConfigForm, CaptionsAndNames)
     const std::pair<const char*, const char*> captions[] = {
         {"Label3", "PCｶｰﾄﾞのﾊﾟｽ(&P)："},
         {"Label5", "Vol.："},
-        {"Label2[3]", "軌跡変換 by Ardley氏の実行ﾌｧｲﾙ(&K)："},
-        {"Label2[1]", "ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙ(&B)："},
-        {"Label2[2]", "ｵｰﾌﾟﾆﾝｸﾞ画面編集(GIF編集)ﾂｰﾙの実行ﾌｧｲﾙ(&G)："},
-        {"Label2[0]", "ProAtrasの実行ﾌｧｲﾙ(&A)："},
+        {"Label2(3)", "軌跡変換 by Ardley氏の実行ﾌｧｲﾙ(&K)："},
+        {"Label2(1)", "ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙ(&B)："},
+        {"Label2(2)", "ｵｰﾌﾟﾆﾝｸﾞ画面編集(GIF編集)ﾂｰﾙの実行ﾌｧｲﾙ(&G)："},
+        {"Label2(0)", "ProAtrasの実行ﾌｧｲﾙ(&A)："},
         {"Label1", "MapFanの実行ﾌｧｲﾙ(&M)："},
-        {"Label11[3]", "MYOPNIGH.GIF ・・・・ 夜間に起動した時に表示。"},
+        {"Label11(3)", "MYOPNIGH.GIF ・・・・ 夜間に起動した時に表示。"},
         {"Frame1", "ﾓﾆﾀﾀｲﾌﾟ"},
-        {"Monitor[0]", "ﾜｲﾄﾞ(W) 448×240ﾄﾞｯﾄ対応"},
-        {"Monitor[1]", "標準(&N) 320×240ﾄﾞｯﾄ対応"},
+        {"Monitor(0)", "ﾜｲﾄﾞ(W) 448×240ﾄﾞｯﾄ対応"},
+        {"Monitor(1)", "標準(&N) 320×240ﾄﾞｯﾄ対応"},
         {"Frame5", "MapFan"},
         {"Frame2", "Version"},
-        {"MapFanType[0]", "MapFanⅡ"},
-        {"MapFanType[1]", "MapFanⅢ"},
-        {"Frame3[0]", "ProAtras"},
-        {"Frame3[1]", "ProAtrasの種類"},
-        {"AtrasType[3]", "日本広域"},
-        {"AtrasVer[1]", "ProAtras98"},
+        {"MapFanType(0)", "MapFanⅡ"},
+        {"MapFanType(1)", "MapFanⅢ"},
+        {"Frame3(0)", "ProAtras"},
+        {"Frame3(1)", "ProAtrasの種類"},
+        {"AtrasType(3)", "日本広域"},
+        {"AtrasVer(1)", "ProAtras98"},
         {"Frame4", "地図表示のﾃﾞﾌｫﾙﾄ"},
-        {"MapView[1]", "ProAtras"},
+        {"MapView(1)", "ProAtras"},
         {"MapAutoView", "起動時に地図を表示します。"},
         {"DiskCheck", "地図ﾃﾞｨｽｸの確認は行わない。"},
-        {"Frame7[0]", "変身具's BOX(&H)："},
-        {"Frame7[1]", "Holiday Drive Partner(&D)："},
-        {"Frame7[2]", "OptionオービスROM(&R)："},
-        {"Label7[1]", "(東)："},
-        {"Label7[2]", "(西)："},
-        {"DriveSel[3]", "..."},
+        {"Frame7(0)", "変身具's BOX(&H)："},
+        {"Frame7(1)", "Holiday Drive Partner(&D)："},
+        {"Frame7(2)", "OptionオービスROM(&R)："},
+        {"Label7(1)", "(東)："},
+        {"Label7(2)", "(西)："},
+        {"DriveSel(3)", "..."},
         {"Label6", ""},
         {"Frame8", "ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰ(&D)："},
-        {"OthCheck[0]", "ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰを使用する。"},
-        {"DocOption[0]", "内蔵ﾋﾞｭｱｰを使用する。(IE 3.0以降が必要)"},
-        {"DocOption[1]", "その他のWWWﾌﾞﾗｳｻﾞ："},
+        {"OthCheck(0)", "ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰを使用する。"},
+        {"DocOption(0)", "内蔵ﾋﾞｭｱｰを使用する。(IE 3.0以降が必要)"},
+        {"DocOption(1)", "その他のWWWﾌﾞﾗｳｻﾞ："},
         {"WWWSelect", "..."},
         {"Frame9", "ｶﾞｲﾀﾞﾝｽ再生(&W)："},
-        {"OthCheck[1]", "WAVEｵｰﾃﾞｨｵの再生を行う。(ﾏﾙﾁﾒﾃﾞｨｱ環境が必要です。)"},
+        {"OthCheck(1)", "WAVEｵｰﾃﾞｨｵの再生を行う。(ﾏﾙﾁﾒﾃﾞｨｱ環境が必要です。)"},
         {"OverWriteCheck", "「上書き保存」でﾊﾞｯｸｱｯﾌﾟを作成"},
         {"FileViewCheck", "「ﾌｧｲﾙを開く」､「ﾌｧｲﾙ保守」でﾌｧｲﾙ内容を表示"},
         {"OKCommand", "OK(&O)"},
@@ -179,7 +179,7 @@ TEST(ConfigForm, CaptionsAndNames)
     EXPECT_EQ(f.PathText[2]->toolTip(), QStringLiteral("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
     EXPECT_EQ(f.PathText[3]->toolTip(), QStringLiteral("GIFﾌｧｲﾙ編集ﾂｰﾙの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
     EXPECT_EQ(f.DefVol->itemText(1), QStringLiteral("DVD Navigation MAP Vol.2 (D919/D717/D710 CNDV-200)"));
-    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("PathText[4]")), f.PathText[4]);
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("PathText(4)")), f.PathText[4]);
     EXPECT_EQ(f.findChild<DirListBox*>(QStringLiteral("DirList")), f.DirList);
     EXPECT_EQ(f.findChild<DriveListBox*>(QStringLiteral("Drive")), f.Drive);
 }
@@ -284,6 +284,21 @@ TEST(ConfigForm, BadCardPathFallsBackAndOkKeepsTheStoredPath)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), std::make_pair(std::string("CardPath"), U(bad)));
     EXPECT_EQ(lines.size(), 24u);
+}
+
+TEST(ConfigForm, ACardPathWithBackslashesIsEnteredAsTheMainWindowEntersIt)
+{
+    ProgramFolder pf;
+    QDir(pf.path()).mkpath(QStringLiteral("card/sub"));
+    const QString stored = pf.path() + QStringLiteral("\\card\\sub");
+    pf.writeIni(QStringLiteral("[Settings]\nCardPath=") + stored + QStringLiteral("\n"));
+    ASSERT_TRUE(Paths::SetCurrent(stored));  // what the main window does with it
+    QDir::setCurrent(pf.path());
+    ConfigForm f;  // no path error: the strict message box fails on any
+    const QString card = QDir(pf.path() + QStringLiteral("/card/sub")).canonicalPath();
+    EXPECT_EQ(QDir::current().canonicalPath(), card);
+    EXPECT_EQ(QDir(f.DirList->path()).canonicalPath(), card);
+    EXPECT_EQ(General::CurCardPath, stored);
 }
 
 TEST(ConfigForm, ChangedFolderWritesTheNewCardPath)
