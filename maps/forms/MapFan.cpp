@@ -27,6 +27,13 @@ const QString ScaleCaptions[14] = {
 };
 bool isSeparator(int i) { return i == 1 || i == 12; }
 
+// The display switches in section "MapFan", in the order they are read and
+// written.
+constexpr auto StoredSwitches = {MapFanWindowBase::Switch::Cursor, MapFanWindowBase::Switch::Char,
+                                 MapFanWindowBase::Switch::Kunsen, MapFanWindowBase::Switch::Mark,
+                                 MapFanWindowBase::Switch::Spot,   MapFanWindowBase::Switch::Edg,
+                                 MapFanWindowBase::Switch::Scale};
+
 const QString NoDetails = QStringLiteral("この地域の詳細情報はありません。");
 
 // Runs a step of a procedure that skips what fails.
@@ -61,23 +68,13 @@ void MapFan::buildMenus()
     });
     connect(File_MapCopy, &QAction::triggered, this, [this] { File_MapCopy_Click(); });
 
-    ::Mapocx* m = MapControl();
-    View_Char = AddViewItem(QStringLiteral("View_Char"), QStringLiteral("文字の表示"), [m] { return m->bDispChar(); },
-                            [m](bool v) { m->setBDispChar(v); }, QStringLiteral("文字表示の設定でエラーが発生しました。"));
-    View_Mark = AddViewItem(QStringLiteral("View_Mark"), QStringLiteral("ﾏｰｸの表示"), [m] { return m->bDispMark(); },
-                            [m](bool v) { m->setBDispMark(v); }, QStringLiteral("マーク表示の設定でエラーが発生しました。"));
-    View_Edg = AddViewItem(QStringLiteral("View_Edg"), QStringLiteral("文字の縁取り"), [m] { return m->bHasCharEdge(); },
-                           [m](bool v) { m->setBHasCharEdge(v); }, QStringLiteral("縁取り表示の設定でエラーが発生しました。"));
-    View_Cursor = AddViewItem(QStringLiteral("View_Cursor"), QStringLiteral("ｶﾚﾝﾄﾎﾟｼﾞｼｮﾝの表示"),
-                              [m] { return m->bCursor(); }, [m](bool v) { m->setBCursor(v); },
-                              QStringLiteral("ｶﾚﾝﾄﾎﾟｼﾞｼｮﾝ表示の設定でエラーが発生しました。"));
-    View_Scale = AddViewItem(QStringLiteral("View_Scale"), QStringLiteral("L字ｽｹｰﾙの表示"), [m] { return m->bLGage(); },
-                             [m](bool v) { m->setBLGage(v); }, QStringLiteral("Lゲージ表示の設定でエラーが発生しました。"));
-    View_Kunsen = AddViewItem(QStringLiteral("View_Kunsen"), QStringLiteral("立体地図の表示"),
-                              [m] { return m->bDispKunsen(); }, [m](bool v) { m->setBDispKunsen(v); },
-                              QStringLiteral("立体図形表示の設定でエラーが発生しました。"));
-    View_Spot = AddViewItem(QStringLiteral("View_Spot"), QStringLiteral("ｽﾎﾟｯﾄの表示"), [m] { return m->bDispSpot(); },
-                            [m](bool v) { m->setBDispSpot(v); }, QString());
+    View_Char = AddViewItem(Switch::Char);
+    View_Mark = AddViewItem(Switch::Mark);
+    View_Edg = AddViewItem(Switch::Edg);
+    View_Cursor = AddViewItem(Switch::Cursor);
+    View_Scale = AddViewItem(Switch::Scale);
+    View_Kunsen = AddViewItem(Switch::Kunsen);
+    View_Spot = AddViewItem(Switch::Spot);
     MenuFactory::AddSeparator(View_Menu, QStringLiteral("View_Sep1"));
     View_Propaty = AddItem(View_Menu, QStringLiteral("View_Propaty"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
     connect(View_Propaty, &QAction::triggered, this, [this] { View_Propaty_Click(); });
@@ -110,17 +107,7 @@ void MapFan::loadSettings()
     ::Mapocx* m = MapControl();
     step([m] { m->setBSwitch9(false); });
     step([&] { m->setNRealScale(static_cast<qint32>(Settings.Number(QStringLiteral("nRealScale"), QStringLiteral("12500")))); });
-    const std::pair<const char*, void (::Mapocx::*)(bool)> switches[] = {
-        {"bCursor", &::Mapocx::setBCursor},         {"bDispChar", &::Mapocx::setBDispChar},
-        {"bDispKunsen", &::Mapocx::setBDispKunsen}, {"bDispMark", &::Mapocx::setBDispMark},
-        {"bDispSpot", &::Mapocx::setBDispSpot},     {"bHasCharEdge", &::Mapocx::setBHasCharEdge},
-        {"bLGage", &::Mapocx::setBLGage},
-    };
-    for (const auto& [key, set] : switches) {
-        const QString k = QString::fromLatin1(key);
-        if (const auto v = Settings.Boolean(k, k != QStringLiteral("bHasCharEdge")))
-            (m->*set)(*v);
-    }
+    ReadSwitches(StoredSwitches);
     Color_Set_Click(static_cast<int>(General::RoundHalfEven(Settings.Number(QStringLiteral("Color"), QStringLiteral("0")))));
     for (int i = 0; i < 11; ++i)
         if (const auto v = Settings.Boolean(QStringLiteral("DB%1").arg(i + 1), true))
@@ -139,13 +126,7 @@ void MapFan::SetFormData()
     WritePlacement();
     ::Mapocx* m = MapControl();
     Settings.WriteNumber(QStringLiteral("nRealScale"), m->nRealScale());
-    Settings.WriteBoolean(QStringLiteral("bCursor"), m->bCursor());
-    Settings.WriteBoolean(QStringLiteral("bDispChar"), m->bDispChar());
-    Settings.WriteBoolean(QStringLiteral("bDispKunsen"), m->bDispKunsen());
-    Settings.WriteBoolean(QStringLiteral("bDispMark"), m->bDispMark());
-    Settings.WriteBoolean(QStringLiteral("bDispSpot"), m->bDispSpot());
-    Settings.WriteBoolean(QStringLiteral("bHasCharEdge"), m->bHasCharEdge());
-    Settings.WriteBoolean(QStringLiteral("bLGage"), m->bLGage());
+    WriteSwitches(StoredSwitches);
     Settings.WriteNumber(QStringLiteral("Color"), m->nColor());
     for (int i = 0; i < 11; ++i)
         Settings.WriteBoolean(QStringLiteral("DB%1").arg(i + 1), Regions[static_cast<size_t>(i)]);

@@ -143,12 +143,46 @@ void MapFanWindowBase::ocxAbout()
 
 void MapFanWindowBase::Check_Tool() { MenuFactory::CheckTool(this); }
 
-QAction* MapFanWindowBase::AddViewItem(const QString& name, const QString& caption, std::function<bool()> get,
-                                       std::function<void(bool)> set, const QString& failure)
+namespace {
+
+struct SwitchInfo {
+    const char* item;
+    const char* caption;
+    const char* key;
+    bool byDefault;
+    bool (Mapocx::*get)() const;
+    void (Mapocx::*set)(bool);
+    const char* failure;
+};
+
+const SwitchInfo& info(int which)
 {
-    QAction* a = MenuFactory::AddItem(View_Menu, name, caption);
+    static const SwitchInfo table[] = {
+        {"View_Char", "文字の表示", "bDispChar", true, &Mapocx::bDispChar, &Mapocx::setBDispChar,
+         "文字表示の設定でエラーが発生しました。"},
+        {"View_Mark", "ﾏｰｸの表示", "bDispMark", true, &Mapocx::bDispMark, &Mapocx::setBDispMark,
+         "マーク表示の設定でエラーが発生しました。"},
+        {"View_Edg", "文字の縁取り", "bHasCharEdge", false, &Mapocx::bHasCharEdge, &Mapocx::setBHasCharEdge,
+         "縁取り表示の設定でエラーが発生しました。"},
+        {"View_Cursor", "ｶﾚﾝﾄﾎﾟｼﾞｼｮﾝの表示", "bCursor", true, &Mapocx::bCursor, &Mapocx::setBCursor,
+         "ｶﾚﾝﾄﾎﾟｼﾞｼｮﾝ表示の設定でエラーが発生しました。"},
+        {"View_Scale", "L字ｽｹｰﾙの表示", "bLGage", true, &Mapocx::bLGage, &Mapocx::setBLGage,
+         "Lゲージ表示の設定でエラーが発生しました。"},
+        {"View_Kunsen", "立体地図の表示", "bDispKunsen", true, &Mapocx::bDispKunsen, &Mapocx::setBDispKunsen,
+         "立体図形表示の設定でエラーが発生しました。"},
+        {"View_Spot", "ｽﾎﾟｯﾄの表示", "bDispSpot", true, &Mapocx::bDispSpot, &Mapocx::setBDispSpot, ""},
+    };
+    return table[which];
+}
+
+}  // namespace
+
+QAction* MapFanWindowBase::AddViewItem(Switch s)
+{
+    const SwitchInfo& i = info(static_cast<int>(s));
+    QAction* a = MenuFactory::AddItem(View_Menu, QString::fromLatin1(i.item), QString::fromUtf8(i.caption));
     a->setCheckable(true);
-    ViewItems.push_back({a, std::move(get), std::move(set), failure});
+    ViewItems.push_back({a, s});
     const size_t index = ViewItems.size() - 1;
     connect(a, &QAction::triggered, this, [this, index] { ViewItem_Click(ViewItems[index]); });
     return a;
@@ -156,20 +190,38 @@ QAction* MapFanWindowBase::AddViewItem(const QString& name, const QString& capti
 
 void MapFanWindowBase::ViewItem_Click(const ViewItem& v)
 {
+    const SwitchInfo& i = info(static_cast<int>(v.which));
     try {
-        const bool on = v.get();
+        const bool on = (map_->*i.get)();
         v.item->setChecked(!on);
-        v.set(!on);
+        (map_->*i.set)(!on);
         map_->Refresh();
     } catch (const MapControlError& e) {
-        MsgBox(ErrorText(v.failure, e.code), Vb::Critical);
+        MsgBox(ErrorText(QString::fromUtf8(i.failure), e.code), Vb::Critical);
+    }
+}
+
+void MapFanWindowBase::ReadSwitches(std::initializer_list<Switch> order)
+{
+    for (Switch s : order) {
+        const SwitchInfo& i = info(static_cast<int>(s));
+        if (const auto v = Settings.Boolean(QString::fromLatin1(i.key), i.byDefault))
+            (map_->*i.set)(*v);
+    }
+}
+
+void MapFanWindowBase::WriteSwitches(std::initializer_list<Switch> order) const
+{
+    for (Switch s : order) {
+        const SwitchInfo& i = info(static_cast<int>(s));
+        Settings.WriteBoolean(QString::fromLatin1(i.key), (map_->*i.get)());
     }
 }
 
 void MapFanWindowBase::SetViewMenu()
 {
     for (const ViewItem& v : ViewItems)
-        v.item->setChecked(v.get());
+        v.item->setChecked((map_->*info(static_cast<int>(v.which)).get)());
 }
 
 void MapFanWindowBase::SetStatusBar(const QString& pName, const QString& cText, const QString& cTip)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,10 @@ class MapFanWindowBase : public QWidget, public IMapFanWindow, public IActivatio
     Q_OBJECT
 public:
     ~MapFanWindowBase() override;
+
+    // The control's display switches, each with its view item and
+    // settings key.
+    enum class Switch { Char, Mark, Edg, Cursor, Scale, Kunsen, Spot };
 
     // --- IMapFanWindow
     QLineEdit* PosiDataN(int index) override;
@@ -86,17 +91,19 @@ protected:
     };
     MapFanWindowBase(const Design& design, QWidget* parent);
 
-    // A view item mirroring one Boolean of the control; its message on
-    // failure.
+    // A view item and the switch it mirrors; a failed change shows the
+    // switch's message.
     struct ViewItem {
         QAction* item;
-        std::function<bool()> get;
-        std::function<void(bool)> set;
-        QString failure;
+        Switch which;
     };
-    QAction* AddViewItem(const QString& name, const QString& caption, std::function<bool()> get,
-                         std::function<void(bool)> set, const QString& failure);
+    // Adds the view item of a switch to the view menu.
+    QAction* AddViewItem(Switch s);
     void ViewItem_Click(const ViewItem& v);
+    // Reads the switches' settings keys in this order into the control (a
+    // value that is no Boolean is skipped), and writes them back.
+    void ReadSwitches(std::initializer_list<Switch> order);
+    void WriteSwitches(std::initializer_list<Switch> order) const;
     // The file, tool, overlay, window and help menus around the window's
     // own (built by the caller between the two calls).
     void BuildFileMenu(const std::function<void()>& before);
