@@ -1,6 +1,7 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
 #include "discs/forms/DiscWindows.h"
+#include "maps/forms/MapWindows.h"
 #include "points/forms/PointWindows.h"
 #include "tracks/forms/TrackWindows.h"
 
@@ -14,10 +15,13 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(TRELLIS_VERSION_MAJOR).arg(TRELLIS_VERSION_MINOR).arg(TRELLIS_VERSION_PATCH));
     WidgetServices::Install();
     RegisterPointWindows();
     RegisterTrackWindows();
     RegisterDiscWindows();
+    RegisterMapWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
