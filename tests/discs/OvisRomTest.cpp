@@ -3,6 +3,7 @@
 #include "core/Sjis.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MapWindow.h"
+#include "maps/forms/MapWindows.h"
 #include "discs/OvisDisc.h"
 #include "discs/forms/OvisRom.h"
 #include "tests/core/FakeEditors.h"
@@ -394,37 +395,6 @@ TEST_F(CopyTest, EditorClosedDuringTheCopyEndsIt)
 
 // --------------------------------------------------------------- map
 
-namespace {
-
-struct FakeControl : IMapFanControl {
-    QString lat, lon;
-    QString szLatitude() const override { return lat; }
-    void setSzLatitude(const QString& t) override { lat = t; }
-    QString szLongitude() const override { return lon; }
-    void setSzLongitude(const QString& t) override { lon = t; }
-    void Refresh() override {}
-};
-
-class FakeMapFan : public QWidget, public IMapFanWindow {
-public:
-    FakeMapFan()
-    {
-        for (auto& b : boxes)
-            b = new QLineEdit(this);
-    }
-    ~FakeMapFan() override { General::MapFanViewOpen = false; }
-    QLineEdit* PosiDataN(int i) override { return boxes[i]; }
-    QLineEdit* PosiDataE(int i) override { return boxes[4 + i]; }
-    IMapFanControl* Mapocx() override { return &control; }
-    QLineEdit* Text3() override { return boxes[8]; }
-    QLineEdit* Text4() override { return boxes[9]; }
-    void SetCaption() override {}
-    FakeControl control;
-    QLineEdit* boxes[10];
-};
-
-}  // namespace
-
 TEST_F(OvisRomTest, MapItemsShowTheCurrentEntryAndTheDefaultMapNeverFallsBack)
 {
     writeDisc();
@@ -433,8 +403,7 @@ TEST_F(OvisRomTest, MapItemsShowTheCurrentEntryAndTheDefaultMapNeverFallsBack)
     pf.writeIni(QStringLiteral("[Settings]\nOverDrive3=") + disc() +
                 QStringLiteral("\nMapFanPath=/opt/mf/MapFan.exe\nProAtrasPath=/opt/pa/pa.exe\nMapView=1\nDiskCheck=1\n"));
     QFile::remove(pf.file(QStringLiteral("system/patlsctr.ocx")));
-    Windows::Register(Windows::MapFan2, [] { return new FakeMapFan; });
-    Windows::Register(Windows::MapFan, [] { return new FakeMapFan; });
+    RegisterMapWindows();
     auto* v = open<OvisRom>(Windows::OvisRom);
     click(v->ListView1[0], 1);
     // A Ctrl-click in and out again: the entry still selected is the current.
@@ -454,15 +423,20 @@ TEST_F(OvisRomTest, MapItemsShowTheCurrentEntryAndTheDefaultMapNeverFallsBack)
     EXPECT_EQ(Windows::Find(Windows::MapFan2), nullptr);
     EXPECT_EQ(Windows::Find(Windows::MapFan), nullptr);
 
-    // The MapFan item: the entry's position cut by character.
+    // The MapFan item: the MapFan window on the entry's position, cut by
+    // character.
     v->mnuPopup_Tool_MapFan_Active->trigger();
-    auto* map = WindowAs<FakeMapFan>(Windows::MapFan2);
+    Flush();
+    auto* map = WindowAs<IMapFanWindow>(Windows::MapFan2);
     ASSERT_TRUE(map);
-    EXPECT_EQ(map->control.lat, "N35.51.04.6");
-    EXPECT_EQ(map->control.lon, "E139.47.05.4");
+    EXPECT_EQ(map->Mapocx()->szLatitude(), "N35.51.04.6");
+    EXPECT_EQ(map->Mapocx()->szLongitude(), "E139.47.05.4");
+    EXPECT_EQ(map->PosiDataN(0)->text(), "35");
+    EXPECT_EQ(map->PosiDataE(3)->text(), "4");
+    EXPECT_TRUE(General::MapFanViewOpen);
     EXPECT_EQ(General::MapCallForm, v);
     Windows::Unload(Windows::MapFan2);
     Flush();
-    Windows::Unregister(Windows::MapFan2);
-    Windows::Unregister(Windows::MapFan);
+    for (const QString& n : {Windows::MapFan, Windows::MapFan2, Windows::AtrasMap, Windows::AtrasMap98})
+        Windows::Unregister(n);
 }
