@@ -228,6 +228,36 @@ void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
     AddHelpMenu(bar, owner);
 }
 
+PropertyMenus AddPropertyMenus(QWidget* window, std::function<void()> checkTool)
+{
+    PropertyMenus m;
+    m.MenuBar = new QMenuBar(window);
+    m.MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* file = AddMenu(m.MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    m.File_End = AddItem(file, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
+    QMenu* edit = AddMenu(m.MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
+    m.Edit_Add = AddItem(edit, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QStringLiteral("Ctrl+Ins"));
+    m.Edit_Ins = AddItem(edit, QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QStringLiteral("Shift+Ins"));
+    m.Edit_Dell = AddItem(edit, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QStringLiteral("Shift+Del"));
+    AddSeparator(edit, QStringLiteral("Edit_Sep1"));
+    m.Edit_Next = AddItem(edit, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QStringLiteral("Ctrl+F"));
+    m.Edit_Back = AddItem(edit, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QStringLiteral("Ctrl+B"));
+    // The shortcuts act inside the window only (its menus sit in the main
+    // window's bar while it is active).
+    for (QAction* a : {m.Edit_Add, m.Edit_Ins, m.Edit_Dell, m.Edit_Next, m.Edit_Back}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        window->addAction(a);
+    }
+
+    ToolOptions tools;
+    tools.mapItems = MapItems::SubmenusWithMapView;
+    tools.checkTool = std::move(checkTool);
+    AddCommonMenus(m.MenuBar, window, tools);
+    m.Tool_MapFan_Active = Item(m.MenuBar, QStringLiteral("Tool_MapFan_Active"));
+    m.Tool_Atras_Map = Item(m.MenuBar, QStringLiteral("Tool_Atras_Map"));
+    return m;
+}
+
 QAction* Item(const QObject* root, const QString& name)
 {
     if (!root)

@@ -63,6 +63,27 @@ QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
 QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
 QAction* AddSeparator(QMenu* menu, const QString& name);
 
+// The menus of the property windows (of a point and of a track position):
+// "ﾌｧｲﾙ(&F)" (File_Menu) with File_End "閉じる(&X)"; "編集(&E)" (Edit_Menu)
+// with Edit_Add "追加(&A)" (Ctrl+Ins), Edit_Ins "挿入(&I)" (Shift+Ins),
+// Edit_Dell "削除(&D)" (Shift+Del), Edit_Next "次のデータへ(&N)" (Ctrl+F) and
+// Edit_Back "前のデータへ(&B)" (Ctrl+B), their shortcuts acting inside window
+// only; then the common menus with the map items in the "MapFan" and
+// "ProAtras" submenus. The bar is a child of window; checkTool runs after
+// the settings dialog. The caller connects the items.
+struct PropertyMenus {
+    QMenuBar* MenuBar = nullptr;
+    QAction* File_End = nullptr;
+    QAction* Edit_Add = nullptr;
+    QAction* Edit_Ins = nullptr;
+    QAction* Edit_Dell = nullptr;
+    QAction* Edit_Next = nullptr;
+    QAction* Edit_Back = nullptr;
+    QAction* Tool_MapFan_Active = nullptr;
+    QAction* Tool_Atras_Map = nullptr;
+};
+PropertyMenus AddPropertyMenus(QWidget* window, std::function<void()> checkTool);
+
 // The item (action, or the menu action of a submenu) named name under root.
 QAction* Item(const QObject* root, const QString& name);
 

@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -130,17 +132,23 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    File_End = WindowKit::MakeAction(this, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
-    Edit_Add = WindowKit::MakeAction(this, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Edit_Ins = WindowKit::MakeAction(this, QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    Edit_Dell = WindowKit::MakeAction(this, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    Edit_Next = WindowKit::MakeAction(this, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Edit_Back = WindowKit::MakeAction(this, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    Tool_MapFan_Active = WindowKit::MakeAction(this, QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
-    Tool_Atras_Map = WindowKit::MakeAction(this, QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
+    QPointer<PointProp2> self(this);
+    const MenuFactory::PropertyMenus m = MenuFactory::AddPropertyMenus(this, [self] {
+        if (self)
+            self->Check_Tool();
+    });
+    MenuBar = m.MenuBar;
+    layout->setMenuBar(MenuBar);
+    File_End = m.File_End;
+    Edit_Add = m.Edit_Add;
+    Edit_Ins = m.Edit_Ins;
+    Edit_Dell = m.Edit_Dell;
+    Edit_Next = m.Edit_Next;
+    Edit_Back = m.Edit_Back;
+    Tool_MapFan_Active = m.Tool_MapFan_Active;
+    Tool_Atras_Map = m.Tool_Atras_Map;
     auto* cancel = WindowKit::MakeAction(this, QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
-    for (QAction* a : {File_End, Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back, cancel})
-        addAction(a);
+    addAction(cancel);
 
     connect(File_End, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(cancel, &QAction::triggered, this, [this] { Command2_Click(); });
@@ -165,9 +173,8 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     loadLeft_ = ChildPlacement::SettingTwips(QStringLiteral("TrPntLeft"));
     loadTop_ = ChildPlacement::SettingTwips(QStringLiteral("TrPntTop"));
     Command1->setEnabled(false);
-    // The map items and the map button follow what is installed from the
-    // start, so that the button never asks for a map that cannot be shown.
-    Check_MapTool();
+    // The menus keep their designed state until Check_Tool runs.
+    MapView->setEnabled(General::MapFanAvailable() || General::AtrasAvailable());
     MapView->setToolTip(General::GetMapView() == QLatin1String("0") ? QStringLiteral("MapFanの簡易地図")
                                                                      : QStringLiteral("ProAtrasの簡易地図"));
     CheckDataCount();
@@ -207,26 +214,14 @@ void PointProp2::CheckDataCount()
 
 void PointProp2::Check_MapTool()
 {
-    MapView->setEnabled(false);
-    const bool fan = General::MapFanAvailable();
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_MapFan_Menu"), fan);
-    Tool_MapFan_Active->setEnabled(fan);
-    const bool atrasPath = !General::GetAtrasPath().isEmpty();
-    const bool atras = General::AtrasAvailable();
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Atras_Menu"), atras);
-    if (atrasPath && !atras)
-        WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Atras"), false);
-    Tool_Atras_Map->setEnabled(atras);
-    if (fan || atras)
-        MapView->setEnabled(true);
+    const MenuFactory::MapToolState state = MenuFactory::CheckMapTool(MenuBar);
+    MapView->setEnabled(state.mapFan || state.atras);
 }
 
 void PointProp2::Check_Tool()
 {
-    Check_MapTool();
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_BinEdit"), !General::GetBinEditPath().isEmpty());
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
+    const MenuFactory::MapToolState state = MenuFactory::CheckTool(MenuBar);
+    MapView->setEnabled(state.mapFan || state.atras);
 }
 
 void PointProp2::Command1_Click()

@@ -13,6 +13,7 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class Wendlock2;
 
@@ -55,6 +56,9 @@ public:
     QStringList MapTexts() const;
 
     // Controls.
+    // The menu bar; its menus move into the main window's bar while this
+    // window is active.
+    QMenuBar* MenuBar = nullptr;
     QGroupBox* PointFrame = nullptr;
     QLabel* Label15[2] = {};
     QLabel* Label14[8] = {};
