@@ -313,10 +313,8 @@ void PointProp::buildControls()
     for (QLineEdit* box : {PointName, yomi, TelText})
         box->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
-        for (QLineEdit* box : {PosiDataN_[i], PosiDataE_[i]}) {
+        for (QLineEdit* box : {PosiDataN_[i], PosiDataE_[i]})
             box->installEventFilter(this);
-            box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        }
     }
     TelText->setAttribute(Qt::WA_InputMethodEnabled, false);
     for (QWidget* w : std::initializer_list<QWidget*>{PictNo, SolidPictNo, Arame, Kaihi})

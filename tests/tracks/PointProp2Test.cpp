@@ -239,6 +239,19 @@ TEST_F(PointProp2Test, PositionBoxesTakeDigitsAndControlKeysOnly)
     EXPECT_EQ(sec->selectedText(), sec->text());
 }
 
+TEST_F(PointProp2Test, PositionBoxesTakeNoInputMethodText)
+{
+    // Composed full-width text would pass by the key filter and its beep.
+    fill(1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(p->PosiDataN(i)->testAttribute(Qt::WA_InputMethodEnabled)) << i;
+        EXPECT_FALSE(p->PosiDataE(i)->testAttribute(Qt::WA_InputMethodEnabled)) << i;
+        EXPECT_FALSE(w->PosiDataN(i)->testAttribute(Qt::WA_InputMethodEnabled)) << i;
+    }
+}
+
 TEST_F(PointProp2Test, MapButtonsHandTenthsAndTransfersComeBackAsEightieths)
 {
     pf.writeIni("[Settings]\nMapFanPath=/opt/mapfan/MapFan.exe\nProAtrasPath=/opt/pa/pa.exe\n");
