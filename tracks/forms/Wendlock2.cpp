@@ -581,17 +581,22 @@ void Wendlock2::SaveWindowLayout()
 
 void Wendlock2::closeEvent(QCloseEvent* event)
 {
+    // No step of the driving demonstration runs under the question; when
+    // the editor stays open the run goes on.
+    const bool stepPending = DriveTimer->isActive();
+    DriveTimer->stop();
     if (upDateFlg_) {
         const int a = MsgBox(QStringLiteral("走行軌跡データが変更されています。\r"
                                             "終了すると変更したデータが保存されませんが\rよろしいですか？"),
                              Vb::YesNo | Vb::Question | Vb::DefaultButton2);
         if (a == Vb::No) {
+            if (stepPending)
+                DriveTimer->start();
             event->ignore();
             return;
         }
     }
     // The driving demonstration must not reach a closed editor.
-    DriveTimer->stop();
     DriveStop = true;
     if (DriveStopWindow)
         DriveStopWindow->close();
