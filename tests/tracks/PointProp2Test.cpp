@@ -170,6 +170,25 @@ TEST_F(PointProp2Test, BoxesFollowTheCurrentRowAfterAddInsertAndDelete)
     }
 }
 
+TEST_F(PointProp2Test, DeletingEveryRowLeavesTheWindowAlone)
+{
+    fill(3, 2);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    const QStringList shown = boxes(p);
+    const QString title = p->PointFrame->title();
+    ASSERT_EQ(title, QStringLiteral("軌跡地点 No.3"));
+    selectRows({0, 1, 2});
+    msg.answer(Vb::Yes);
+    p->Edit_Dell_Click();
+    ASSERT_EQ(w->Model->rowCount(), 0);
+    // No row to show: nothing of a row that is gone is filled in.
+    EXPECT_EQ(boxes(p), shown);
+    EXPECT_EQ(p->PointFrame->title(), title);
+    w->SetPointProp();
+    EXPECT_EQ(boxes(p), shown);
+}
+
 TEST_F(PointProp2Test, AddingStopsAt3000Rows)
 {
     fill(150, 10);

@@ -475,9 +475,10 @@ void Wendlock2::Edit_FileAdd_Click()
 void Wendlock2::SetPointProp()
 {
     auto* prop = WindowAs<PointProp2>(Windows::PointProp2);
-    if (!prop)
-        return;
     const int r = General::SelTraceIndex;
+    // Only a row the track has (after every row is deleted there is none).
+    if (!prop || r < 0 || r >= RowCount())
+        return;
     prop->PointFrame->setTitle(QStringLiteral("軌跡地点 No.") + QString::number(r + 1));
     const QStringList n = TrackEdit::BoxTexts(track_.PosiDataNList.value(r), false);
     const QStringList e = TrackEdit::BoxTexts(track_.PosiDataEList.value(r), true);
