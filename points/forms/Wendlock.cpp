@@ -403,8 +403,8 @@ void Wendlock::closeEvent(QCloseEvent* event)
     SaveWindowSettings();
     General::WriteSetting(QStringLiteral("LastName"), PointEditFile.isEmpty() ? QStringLiteral("@NONE@") : PointEditFile);
     General::PointEditActive = false;
-    if (General::MapCallForm == this)
-        General::MapCallForm.clear();
+    // Maps picked from now on go to the other editor while it is open.
+    General::MapCallForm = General::TraceEditOpen ? Windows::Find(Windows::TraceEditor) : nullptr;
     unloaded_ = true;
     event->accept();
 }

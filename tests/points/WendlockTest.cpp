@@ -615,6 +615,28 @@ TEST_F(WendlockTest, WhileTheTrackEditorIsOpenTheMapsStay)
     Windows::Unregister(Windows::MapFan2);
 }
 
+TEST_F(WendlockTest, ClosingHandsTheMapCallerToAnOpenTrackEditor)
+{
+    // A stand-in of the track editor, registered under its name.
+    Windows::Register(Windows::TraceEditor, [] { return new QWidget; });
+    QWidget* trackEditor = Windows::Load(Windows::TraceEditor);
+    ASSERT_NE(trackEditor, nullptr);
+    for (bool trackOpen : {true, false}) {
+        SCOPED_TRACE(trackOpen);
+        General::TraceEditOpen = trackOpen;
+        create();
+        w->Form_Activate();
+        ASSERT_EQ(General::MapCallForm.data(), w.get());
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(General::MapCallForm.data(), trackOpen ? trackEditor : nullptr);
+        w.reset();
+    }
+    General::TraceEditOpen = false;
+    Windows::Unload(Windows::TraceEditor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Windows::Unregister(Windows::TraceEditor);
+}
+
 TEST_F(WendlockTest, ActivationWritesTheMainStatusAndAsksForMaps)
 {
     QStringList seen;
