@@ -122,6 +122,17 @@ TEST_F(WendlockTest, LoadSetsStateAndPlacesTheWindowFromTheSettings)
     EXPECT_EQ(w->height(), Twips::ToPixels(2970));
 }
 
+TEST_F(WendlockTest, CaptionsStandAsTheirColumnsDo)
+{
+    load(Numbered(1));
+    QAbstractItemModel* m = w->ListView1->model();
+    for (int c = 0; c < Points::ColumnCount; ++c) {
+        const int cell = m->index(0, c).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), cell) << c;
+        EXPECT_EQ(cell, c >= Points::ColMark ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter)) << c;
+    }
+}
+
 TEST_F(WendlockTest, RebuildAppliesTheHomeAndAvoidAreaRules)
 {
     ScriptedMsgBox msg;
