@@ -451,6 +451,8 @@ TEST_F(PointProp2Test, InTheMainWindowItShowsItsOwnMenusAndItsSettingsRunItsChec
     // Row 1 of 2 is current: Back is off, Next on.
     EXPECT_FALSE(p->Edit_Back->isEnabled());
     EXPECT_TRUE(p->Edit_Next->isEnabled());
+    if (qEnvironmentVariableIsSet("TRELLIS_GRAB"))
+        frame->grab().save(qEnvironmentVariable("TRELLIS_GRAB"));
 
     // The settings dialog, closed: this window's Check_Tool follows.
     TestSupport::WhenShown<ConfigForm>([](ConfigForm* f) { f->CancelCommand->click(); });
