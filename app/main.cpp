@@ -1,5 +1,6 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
+#include "discs/forms/DiscWindows.h"
 #include "points/forms/PointWindows.h"
 #include "tracks/forms/TrackWindows.h"
 
@@ -13,9 +14,12 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(TRELLIS_VERSION_MAJOR).arg(TRELLIS_VERSION_MINOR).arg(TRELLIS_VERSION_PATCH));
     WidgetServices::Install();
     RegisterPointWindows();
     RegisterTrackWindows();
+    RegisterDiscWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -108,10 +108,13 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& o)
     if (o.binEdit)
         connect(AddItem(menu, p + QStringLiteral("Tool_BinEdit"), QStringLiteral("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀを起動(&B)...")),
                 [] { General::BinEditStart(); });
-    AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
-    QAction* fileMent = AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
-    if (o.fileMentAction)
-        connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    if (o.fileMent) {
+        AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
+        QAction* fileMent =
+            AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
+        if (o.fileMentAction)
+            connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    }
     AddSeparator(menu, p + QStringLiteral("Tool_Sep3"));
     connect(AddItem(menu, p + QStringLiteral("Tool_Config"), QStringLiteral("環境設定(&C)...")),
             [own, check = o.checkTool] {
@@ -228,6 +231,15 @@ void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
     AddHelpMenu(bar, owner);
 }
 
+MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::function<void()> checkTool)
+{
+    ToolOptions tools;
+    tools.mapItems = MapItems::SubmenusWithMapView;
+    tools.checkTool = std::move(checkTool);
+    AddCommonMenus(bar, owner, tools);
+    return {Item(bar, QStringLiteral("Tool_MapFan_Active")), Item(bar, QStringLiteral("Tool_Atras_Map"))};
+}
+
 PropertyMenus AddPropertyMenus(QWidget* window, std::function<void()> checkTool)
 {
     PropertyMenus m;
@@ -249,12 +261,9 @@ PropertyMenus AddPropertyMenus(QWidget* window, std::function<void()> checkTool)
         window->addAction(a);
     }
 
-    ToolOptions tools;
-    tools.mapItems = MapItems::SubmenusWithMapView;
-    tools.checkTool = std::move(checkTool);
-    AddCommonMenus(m.MenuBar, window, tools);
-    m.Tool_MapFan_Active = Item(m.MenuBar, QStringLiteral("Tool_MapFan_Active"));
-    m.Tool_Atras_Map = Item(m.MenuBar, QStringLiteral("Tool_Atras_Map"));
+    const MapViewItems maps = AddCommonMenusWithMapView(m.MenuBar, window, std::move(checkTool));
+    m.Tool_MapFan_Active = maps.mapFanActive;
+    m.Tool_Atras_Map = maps.atrasMap;
     return m;
 }
 

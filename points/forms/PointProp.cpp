@@ -675,16 +675,18 @@ void PointProp::MapView_Click()
 
 void PointProp::Tool_MapFan_Active_Click()
 {
-    General::MapFanView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
-                        PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(), PosiDataE_[2]->text(),
-                        PosiDataE_[3]->text());
+    const auto shown = General::MapFanView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
+                                           PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(),
+                                           PosiDataE_[2]->text(), PosiDataE_[3]->text());
+    General::ReportMapView(shown, General::MapProgram::MapFan);
 }
 
 void PointProp::Tool_Atras_Map_Click()
 {
-    General::AtrasView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
-                       PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(), PosiDataE_[2]->text(),
-                       PosiDataE_[3]->text());
+    const auto shown = General::AtrasView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
+                                          PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(),
+                                          PosiDataE_[2]->text(), PosiDataE_[3]->text());
+    General::ReportMapView(shown, General::MapProgram::Atras);
 }
 
 // --- field rules ------------------------------------------------------------------------
