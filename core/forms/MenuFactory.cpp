@@ -240,9 +240,8 @@ MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::funct
     return {Item(bar, QStringLiteral("Tool_MapFan_Active")), Item(bar, QStringLiteral("Tool_Atras_Map"))};
 }
 
-PropertyMenus AddPropertyMenus(QWidget* window, std::function<void()> checkTool)
+void AddPropertyMenus(QWidget* window, PropertyMenus& m, std::function<void()> checkTool)
 {
-    PropertyMenus m;
     m.MenuBar = new QMenuBar(window);
     m.MenuBar->setObjectName(QStringLiteral("MenuBar"));
     QMenu* file = AddMenu(m.MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
@@ -264,7 +263,6 @@ PropertyMenus AddPropertyMenus(QWidget* window, std::function<void()> checkTool)
     const MapViewItems maps = AddCommonMenusWithMapView(m.MenuBar, window, std::move(checkTool));
     m.Tool_MapFan_Active = maps.mapFanActive;
     m.Tool_Atras_Map = maps.atrasMap;
-    return m;
 }
 
 QAction* Item(const QObject* root, const QString& name)

@@ -387,28 +387,12 @@ void PointProp::placeMarks()
 void PointProp::buildMenus()
 {
     QPointer<PointProp> self(this);
-    const MenuFactory::PropertyMenus m = MenuFactory::AddPropertyMenus(this, [self] {
+    MenuFactory::AddPropertyMenus(this, *this, [self] {
         if (self)
             self->Check_Tool();
     });
-    MenuBar = m.MenuBar;
     layout()->setMenuBar(MenuBar);
-    File_End = m.File_End;
-    Edit_Add = m.Edit_Add;
-    Edit_Ins = m.Edit_Ins;
-    Edit_Dell = m.Edit_Dell;
-    Edit_Next = m.Edit_Next;
-    Edit_Back = m.Edit_Back;
-    Tool_MapFan_Active = m.Tool_MapFan_Active;
-    Tool_Atras_Map = m.Tool_Atras_Map;
-    connect(File_End, &QAction::triggered, this, &PointProp::Command2_Click);
-    connect(Edit_Add, &QAction::triggered, this, &PointProp::Edit_Add_Click);
-    connect(Edit_Ins, &QAction::triggered, this, &PointProp::Edit_Ins_Click);
-    connect(Edit_Dell, &QAction::triggered, this, &PointProp::Edit_Dell_Click);
-    connect(Edit_Next, &QAction::triggered, this, &PointProp::Edit_Next_Click);
-    connect(Edit_Back, &QAction::triggered, this, &PointProp::Edit_Back_Click);
-    connect(Tool_MapFan_Active, &QAction::triggered, this, &PointProp::Tool_MapFan_Active_Click);
-    connect(Tool_Atras_Map, &QAction::triggered, this, &PointProp::Tool_Atras_Map_Click);
+    MenuFactory::ConnectPropertyMenus(this);
 }
 
 void PointProp::setFace(QWidget* w, bool buttonFace)

@@ -133,32 +133,16 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     QPointer<PointProp2> self(this);
-    const MenuFactory::PropertyMenus m = MenuFactory::AddPropertyMenus(this, [self] {
+    MenuFactory::AddPropertyMenus(this, *this, [self] {
         if (self)
             self->Check_Tool();
     });
-    MenuBar = m.MenuBar;
     layout->setMenuBar(MenuBar);
-    File_End = m.File_End;
-    Edit_Add = m.Edit_Add;
-    Edit_Ins = m.Edit_Ins;
-    Edit_Dell = m.Edit_Dell;
-    Edit_Next = m.Edit_Next;
-    Edit_Back = m.Edit_Back;
-    Tool_MapFan_Active = m.Tool_MapFan_Active;
-    Tool_Atras_Map = m.Tool_Atras_Map;
+    MenuFactory::ConnectPropertyMenus(this);
     auto* cancel = WindowKit::MakeAction(this, QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
     addAction(cancel);
 
-    connect(File_End, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(cancel, &QAction::triggered, this, [this] { Command2_Click(); });
-    connect(Edit_Add, &QAction::triggered, this, [this] { Edit_Add_Click(); });
-    connect(Edit_Ins, &QAction::triggered, this, [this] { Edit_Ins_Click(); });
-    connect(Edit_Dell, &QAction::triggered, this, [this] { Edit_Dell_Click(); });
-    connect(Edit_Next, &QAction::triggered, this, [this] { Edit_Next_Click(); });
-    connect(Edit_Back, &QAction::triggered, this, [this] { Edit_Back_Click(); });
-    connect(Tool_MapFan_Active, &QAction::triggered, this, [this] { Tool_MapFan_Active_Click(); });
-    connect(Tool_Atras_Map, &QAction::triggered, this, [this] { Tool_Atras_Map_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(BackCommand, &QPushButton::clicked, this, [this] { BackCommand_Click(); });
