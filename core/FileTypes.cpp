@@ -23,10 +23,10 @@ struct Type {
 QList<Type> types()
 {
     return {
-        {"application/x-quorvel-pointfile", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾌｧｲﾙ"), "*.pnt"},
-        {"application/x-quorvel-pointfileback", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.pnb"},
-        {"application/x-quorvel-tracefile", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel 軌跡ﾌｧｲﾙ"), "*.trc"},
-        {"application/x-quorvel-tracefileback", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel 軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.trb"},
+        {"application/x-quorvel-pointfile", QStringLiteral("Quorvel ﾎﾟｲﾝﾄﾌｧｲﾙ"), "*.pnt"},
+        {"application/x-quorvel-pointfileback", QStringLiteral("Quorvel ﾎﾟｲﾝﾄﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.pnb"},
+        {"application/x-quorvel-tracefile", QStringLiteral("Quorvel 軌跡ﾌｧｲﾙ"), "*.trc"},
+        {"application/x-quorvel-tracefileback", QStringLiteral("Quorvel 軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.trb"},
     };
 }
 

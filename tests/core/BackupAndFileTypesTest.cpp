@@ -74,7 +74,12 @@ TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
     FileTypes::SetDataHomeForTest(home.path());
     ASSERT_TRUE(FileTypes::Register());
     const QString pkg = home.path() + QStringLiteral("/mime/packages/trelliswick.xml");
-    EXPECT_TRUE(ReadAll(pkg).contains("<comment>ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾌｧｲﾙ</comment>"));
+    // The four descriptions, without any maker's name before them.
+    const QByteArray written = ReadAll(pkg);
+    for (const char* comment : {"<comment>Quorvel ﾎﾟｲﾝﾄﾌｧｲﾙ</comment>", "<comment>Quorvel ﾎﾟｲﾝﾄﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ</comment>",
+                                "<comment>Quorvel 軌跡ﾌｧｲﾙ</comment>", "<comment>Quorvel 軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ</comment>"})
+        EXPECT_TRUE(written.contains(comment)) << comment;
+    EXPECT_EQ(written.count("<comment>"), 4);
     // Written files start the database updates; an unchanged second run starts nothing.
     const size_t started = rec.starts.size();
     ASSERT_TRUE(FileTypes::Register());
