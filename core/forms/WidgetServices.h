@@ -2,6 +2,7 @@
 // the error beep and the desktop's opener for documents and addresses.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace WidgetServices {
@@ -12,4 +13,14 @@ void Install();
 void InstallWaitCursor();
 // The window that message boxes are shown over (the main window).
 void SetMessageParent(QWidget* parent);
+
+// Qt's own Japanese texts (file dialog, text boxes' context menus, ...) from
+// the Qt translations folder, whatever the desktop's language: the program
+// speaks Japanese. Part of Install; false when the translation is missing.
+bool InstallTranslations();
+
+// The message box itself (what Install hands to MsgBox): Japanese button
+// texts whatever the locale, and wide enough that a line of the message
+// that fits the screen stays one line.
+int ShowMessage(const QString& text, int style, const QString& title);
 }  // namespace WidgetServices
