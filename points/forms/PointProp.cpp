@@ -207,10 +207,12 @@ void PointProp::buildControls()
     Label15[1] = makeLabel(PointFrame, indexed("Label15", 1), QStringLiteral("E"));
     for (int i = 0; i < 8; ++i)
         Label14[i] = makeLabel(PointFrame, indexed("Label14", i), units[i % 4]);
-    for (int i = 0; i < 4; ++i) {
+    // Made in their Tab order: the four latitude boxes, then the four
+    // longitude boxes.
+    for (int i = 0; i < 4; ++i)
         PosiDataN_[i] = PositionBoxes::Make(PointFrame, false, i, PositionBoxes::Names::Indexed);
+    for (int i = 0; i < 4; ++i)
         PosiDataE_[i] = PositionBoxes::Make(PointFrame, true, i, PositionBoxes::Names::Indexed);
-    }
 
     BackCommand = makeButton(this, QStringLiteral("BackCommand"), QStringLiteral("▲"));
     NextCommand = makeButton(this, QStringLiteral("NextCommand"), QStringLiteral("▼"));

@@ -11,13 +11,16 @@
 #include "tests/points/PointFixtures.h"
 #include "tests/support/Scripted.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -265,4 +268,34 @@ TEST_F(FileSelectFormTest, ThePointFolderIsFoundInAnyLetterCase)
     EXPECT_EQ(msg.count(), 0);
     EXPECT_EQ(General::CurCardPath, card + QStringLiteral("/POINT"));
     EXPECT_EQ(Rows(f.FileList), QStringList{"ひとつ"});
+}
+
+TEST_F(FileSelectFormTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
+{
+    writeFile(QStringLiteral("A.PNT"), Numbered(1), QStringLiteral("えー"));
+    writeFile(QStringLiteral("B.PNT"), Numbered(1), QStringLiteral("びー"));
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "double-click");
+        FileSelectForm f;
+        f.show();
+        f.FileList->setCurrentRow(1);
+        General::SelectFileName.clear();
+        if (enter) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(f.FileList, &key);
+        } else {
+            QListWidgetItem* item = f.FileList->item(1);
+            const QPoint at = f.FileList->visualItemRect(item).center();
+            QWidget* vp = f.FileList->viewport();
+            // As a mouse does it: press, release, then the double-click.
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+                QMouseEvent ev(type, at, vp->mapToGlobal(at), Qt::LeftButton,
+                               type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(vp, &ev);
+            }
+        }
+        EXPECT_EQ(General::SelectFileName, file(QStringLiteral("B.PNT")));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_FALSE(f.isVisible());
+    }
 }

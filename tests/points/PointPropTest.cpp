@@ -18,6 +18,7 @@
 #include "tests/points/PointFixtures.h"
 #include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -970,4 +971,16 @@ TEST_F(PointPropTest, CommonMenuItemsDoWhatTheirTableSays)
 {
     open(Numbered(2), 1);
     TestSupport::CheckCommonMenuItems(pf, pp);
+}
+
+TEST_F(PointPropTest, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    open(Numbered(1));
+    QWidget* order[8];
+    for (int i = 0; i < 4; ++i) {
+        order[i] = pp->PosiDataN(i);
+        order[4 + i] = pp->PosiDataE(i);
+    }
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(TestSupport::NextTabStop(order[i]), order[i + 1]) << order[i]->objectName().toStdString();
 }

@@ -36,3 +36,18 @@ void WhenShown(std::function<void(T*)> fn)
 }
 
 }  // namespace TestSupport
+
+namespace TestSupport {
+
+// The widget Tab moves the focus to from w: the next one in the focus chain
+// that takes the focus by Tab, is enabled and shown.
+inline QWidget* NextTabStop(QWidget* w)
+{
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
+        if ((n->focusPolicy() & Qt::TabFocus) && n->isEnabled() && n->isVisibleTo(w->window()))
+            return n;
+    }
+    return nullptr;
+}
+
+}  // namespace TestSupport

@@ -2,6 +2,7 @@
 // boxes' keys, and the map boundary (eightieths here, tenths on the maps).
 #include "tests/tracks/TrackFixture.h"
 #include "tests/support/CommonMenus.h"
+#include "tests/support/WhenShown.h"
 
 #include "core/Coords.h"
 #include "core/MsgBox.h"
@@ -397,4 +398,18 @@ TEST_F(PointProp2Test, CommonMenuItemsDoWhatTheirTableSays)
     PointProp2* p = openProp();
     ASSERT_NE(p, nullptr);
     TestSupport::CheckCommonMenuItems(pf, p);
+}
+
+TEST_F(PointProp2Test, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    fill(1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    QWidget* order[8];
+    for (int i = 0; i < 4; ++i) {
+        order[i] = p->PosiDataN(i);
+        order[4 + i] = p->PosiDataE(i);
+    }
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(TestSupport::NextTabStop(order[i]), order[i + 1]) << order[i]->objectName().toStdString();
 }

@@ -8,10 +8,12 @@
 #include "tracks/forms/FileProp2.h"
 #include "tracks/forms/FileSelectForm2.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -274,4 +276,34 @@ TEST_F(TrackPropertiesTest, EnterInTheNameMovesOnInsteadOfPressingOk)
     EXPECT_EQ(w->Track().GroupName, QStringLiteral("新規軌跡"));
     d.Command2->click();
     EXPECT_FALSE(w->UpDateFlg());
+}
+
+TEST_F(TrackSelectorTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
+{
+    put(QStringLiteral("A.TRC"), TrackBytes(QStringLiteral("一"), 1));
+    const QString second = put(QStringLiteral("B.TRC"), TrackBytes(QStringLiteral("二"), 2));
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "double-click");
+        FileSelectForm2 d;
+        d.show();
+        d.FileList->setCurrentRow(1);
+        General::SelectFileName.clear();
+        if (enter) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+            QApplication::sendEvent(d.FileList, &key);
+        } else {
+            QListWidgetItem* item = d.FileList->item(1);
+            const QPoint at = d.FileList->visualItemRect(item).center();
+            QWidget* vp = d.FileList->viewport();
+            // As a mouse does it: press, release, then the double-click.
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+                QMouseEvent ev(type, at, vp->mapToGlobal(at), Qt::LeftButton,
+                               type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(vp, &ev);
+            }
+        }
+        EXPECT_EQ(General::SelectFileName, second);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.isVisible());
+    }
 }
