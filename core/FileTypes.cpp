@@ -30,6 +30,10 @@ QList<Type> types()
     };
 }
 
+// The program's icon as the desktop's icon theme finds it by name.
+const QString kIconName = QStringLiteral("trelliswick");
+const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 QString xmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
 // Writes the file only when its content differs. Sets changed when written.
@@ -75,8 +79,8 @@ QString MimePackage()
                                  "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n");
     for (const Type& t : types()) {
         xml += QStringLiteral("  <mime-type type=\"%1\">\n    <comment>%2</comment>\n"
-                              "    <glob pattern=\"%3\"/>\n  </mime-type>\n")
-                   .arg(QLatin1String(t.mime), xmlEscape(t.comment), QLatin1String(t.glob));
+                              "    <icon name=\"%4\"/>\n    <glob pattern=\"%3\"/>\n  </mime-type>\n")
+                   .arg(QLatin1String(t.mime), xmlEscape(t.comment), QLatin1String(t.glob), kIconName);
     }
     xml += QStringLiteral("</mime-info>\n");
     return xml;
@@ -103,18 +107,30 @@ bool Register()
 {
     const QString base = DataHome();
     const QString exe = QCoreApplication::applicationFilePath();
-    const QString icon = Paths::Resolve(Paths::AppPath(), QStringLiteral("trelliswick.svg"));
+    // The shipped icon into the user's icon theme: the desktop entry and the
+    // file types name it.
+    bool iconsOk = true;
+    bool iconsChanged = false;
+    const auto installIcon = [&](const QString& shipped, const QString& themed) {
+        QFile f(Paths::Resolve(Paths::AppPath(), shipped));
+        if (f.open(QIODevice::ReadOnly))
+            iconsOk = writeIfChanged(base + QStringLiteral("/icons/hicolor/") + themed, f.readAll(), iconsChanged) && iconsOk;
+    };
+    for (const int size : kIconSizes)
+        installIcon(QStringLiteral("trelliswick-%1.png").arg(size),
+                    QStringLiteral("%1x%1/apps/").arg(size) + kIconName + QStringLiteral(".png"));
+    installIcon(QStringLiteral("trelliswick.svg"), QStringLiteral("scalable/apps/") + kIconName + QStringLiteral(".svg"));
     bool mimeChanged = false;
     bool desktopChanged = false;
     const bool okMime = writeIfChanged(base + QStringLiteral("/mime/packages/trelliswick.xml"), MimePackage().toUtf8(),
                                        mimeChanged);
     const bool okDesktop = writeIfChanged(base + QStringLiteral("/applications/trelliswick.desktop"),
-                                          DesktopEntry(exe, icon).toUtf8(), desktopChanged);
+                                          DesktopEntry(exe, kIconName).toUtf8(), desktopChanged);
     if (mimeChanged)
         runIfPresent(QStringLiteral("update-mime-database"), base + QStringLiteral("/mime"));
     if (desktopChanged)
         runIfPresent(QStringLiteral("update-desktop-database"), base + QStringLiteral("/applications"));
-    return okMime && okDesktop;
+    return okMime && okDesktop && iconsOk;
 }
 
 }  // namespace FileTypes

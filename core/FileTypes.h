@@ -8,8 +8,10 @@
 
 namespace FileTypes {
 
-// Writes (when changed) the MIME package and the desktop entry below the
-// data home ($XDG_DATA_HOME, else ~/.local/share). Returns false when a file
+// Writes (when changed) the MIME package, the desktop entry and the shipped
+// program icon (as "trelliswick" of the user's hicolor icon theme, which
+// both of them name) below the data home ($XDG_DATA_HOME, else
+// ~/.local/share). Returns false when a file
 // could not be written; nothing is reported to the user.
 bool Register();
 

@@ -2,11 +2,14 @@
 
 #include "core/CardFile.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/Services.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -137,11 +140,24 @@ bool InstallTranslations()
     return true;
 }
 
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = Paths::Resolve(Paths::AppPath(), QStringLiteral("trelliswick-%1.png").arg(size));
+        if (QFileInfo(file).isFile())
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
 int ShowMessage(const QString& text, int style, const QString& title) { return showMessage(text, style, title); }
 
 void Install()
 {
     InstallTranslations();
+    if (const QIcon icon = ProgramIcon(); !icon.isNull())
+        QApplication::setWindowIcon(icon);
     InstallWaitCursor();
     SetMsgBoxHandler(showMessage);
     Services::SetBeep([] { QApplication::beep(); });

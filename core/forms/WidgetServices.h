@@ -2,6 +2,7 @@
 // the error beep and the desktop's opener for documents and addresses.
 #pragma once
 
+class QIcon;
 class QString;
 class QWidget;
 
@@ -18,6 +19,10 @@ void SetMessageParent(QWidget* parent);
 // the Qt translations folder, whatever the desktop's language: the program
 // speaks Japanese. Part of Install; false when the translation is missing.
 bool InstallTranslations();
+
+// The program's own icon from the shipped pictures (trelliswick-N.png of
+// the program folder); every window shows it (part of Install).
+QIcon ProgramIcon();
 
 // The message box itself (what Install hands to MsgBox): Japanese button
 // texts whatever the locale, and wide enough that a line of the message

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -106,4 +107,26 @@ TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QLatin1String(c.mime)) << c.name;
     }
+}
+
+TEST(FileTypes, TheProgramIconGoesIntoTheIconThemeTheEntriesName)
+{
+    TestSupport::ProgramFolder pf;
+    TestSupport::ServiceRecorder rec;
+    QTemporaryDir home;
+    FileTypes::SetDataHomeForTest(home.path());
+    ASSERT_TRUE(FileTypes::Register());
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString themed = home.path() + QStringLiteral("/icons/hicolor/%1x%1/apps/trelliswick.png").arg(size);
+        const QByteArray shipped = ReadAll(pf.file(QStringLiteral("trelliswick-%1.png").arg(size)));
+        ASSERT_FALSE(shipped.isEmpty()) << size;
+        EXPECT_EQ(ReadAll(themed), shipped) << size;
+        // Each picture is the size its name gives.
+        EXPECT_EQ(QImage(themed).size(), QSize(size, size));
+    }
+    EXPECT_EQ(ReadAll(home.path() + QStringLiteral("/icons/hicolor/scalable/apps/trelliswick.svg")),
+              ReadAll(pf.file(QStringLiteral("trelliswick.svg"))));
+    EXPECT_EQ(ReadAll(home.path() + QStringLiteral("/mime/packages/trelliswick.xml")).count("<icon name=\"trelliswick\"/>"), 4);
+    EXPECT_TRUE(ReadAll(home.path() + QStringLiteral("/applications/trelliswick.desktop")).contains("\nIcon=trelliswick\n"));
+    FileTypes::SetDataHomeForTest(pf.file(QStringLiteral("xdg-data")));
 }
