@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -130,6 +131,8 @@ bool InstallTranslations()
     static QTranslator* qtTexts = nullptr;
     if (qtTexts)
         return true;
+    // Dates and names in Qt's own widgets (the file dialog's columns) too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* t = new QTranslator(QCoreApplication::instance());
     if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;

@@ -229,8 +229,8 @@ TEST(FileDialog, RealSaveDialogAddsTheDefaultExtensionAndKeepsLongPaths)
 TEST(FileDialog, TheDialogSpeaksJapaneseWhateverTheLocale)
 {
     ProgramFolder pf;
-    QLocale::setDefault(QLocale::c());
     ASSERT_TRUE(WidgetServices::InstallTranslations());
+    QLocale::setDefault(QLocale::c());  // the desktop's language is not the program's
     RealDialog real;
     classCommDlg cd;
     cd.DialogTitle = QStringLiteral("名前を付けて保存");
