@@ -1,12 +1,12 @@
 #include "core/FileTypes.h"
 
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Services.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace FileTypes {
@@ -36,19 +36,18 @@ const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QString xmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
-// Writes the file only when its content differs. Sets changed when written.
+// Writes the file only when its content differs. Sets changed when written;
+// a failure is reported and leaves the old entry.
 bool writeIfChanged(const QString& path, const QByteArray& content, bool& changed)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+    QByteArray existing;
+    if (SafeFile::ReadAll(path, existing) == 0 && existing == content)
         return true;
     QDir().mkpath(Paths::DirPart(path));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (SafeFile::Write(path, content) != 0) {
+        MsgBox(QStringLiteral("ファイルの種類の登録ファイルを書き込めませんでした。\r") + path, Vb::OKOnly | Vb::Exclamation);
         return false;
-    f.write(content);
-    if (!f.commit())
-        return false;
+    }
     changed = true;
     return true;
 }
@@ -107,19 +106,6 @@ bool Register()
 {
     const QString base = DataHome();
     const QString exe = QCoreApplication::applicationFilePath();
-    // The shipped icon into the user's icon theme: the desktop entry and the
-    // file types name it.
-    bool iconsOk = true;
-    bool iconsChanged = false;
-    const auto installIcon = [&](const QString& shipped, const QString& themed) {
-        QFile f(Paths::Resolve(Paths::AppPath(), shipped));
-        if (f.open(QIODevice::ReadOnly))
-            iconsOk = writeIfChanged(base + QStringLiteral("/icons/hicolor/") + themed, f.readAll(), iconsChanged) && iconsOk;
-    };
-    for (const int size : kIconSizes)
-        installIcon(QStringLiteral("trelliswick-%1.png").arg(size),
-                    QStringLiteral("%1x%1/apps/").arg(size) + kIconName + QStringLiteral(".png"));
-    installIcon(QStringLiteral("trelliswick.svg"), QStringLiteral("scalable/apps/") + kIconName + QStringLiteral(".svg"));
     bool mimeChanged = false;
     bool desktopChanged = false;
     const bool okMime = writeIfChanged(base + QStringLiteral("/mime/packages/trelliswick.xml"), MimePackage().toUtf8(),
@@ -130,7 +116,26 @@ bool Register()
         runIfPresent(QStringLiteral("update-mime-database"), base + QStringLiteral("/mime"));
     if (desktopChanged)
         runIfPresent(QStringLiteral("update-desktop-database"), base + QStringLiteral("/applications"));
-    return okMime && okDesktop && iconsOk;
+
+    // The shipped icon into the user's icon theme, which the desktop entry
+    // and the file types name. An icon that cannot be written leaves the
+    // desktop's generic one: registration says nothing about it.
+    const auto installIcon = [&base](const QString& shipped, const QString& themed) {
+        QByteArray icon;
+        QByteArray existing;
+        if (SafeFile::ReadAll(Paths::Resolve(Paths::AppPath(), shipped), icon) != 0)
+            return;
+        const QString target = base + QStringLiteral("/icons/hicolor/") + themed;
+        if (SafeFile::ReadAll(target, existing) == 0 && existing == icon)
+            return;
+        QDir().mkpath(Paths::DirPart(target));
+        SafeFile::Write(target, icon);
+    };
+    for (const int size : kIconSizes)
+        installIcon(QStringLiteral("trelliswick-%1.png").arg(size),
+                    QStringLiteral("%1x%1/apps/").arg(size) + kIconName + QStringLiteral(".png"));
+    installIcon(QStringLiteral("trelliswick.svg"), QStringLiteral("scalable/apps/") + kIconName + QStringLiteral(".svg"));
+    return okMime && okDesktop;
 }
 
 }  // namespace FileTypes

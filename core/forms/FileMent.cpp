@@ -5,16 +5,18 @@
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/PointList.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Dialogs.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +27,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -48,26 +49,6 @@ bool sameFile(const QString& a, const QString& b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// Copies source over target through a temporary file beside it, so that a
-// failure leaves the target as it was.
-bool copyFile(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(data) != data.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
-}
-
 }  // namespace
 
 FileMent::FileMent(QWidget* parent) : QDialog(parent)
@@ -82,7 +63,7 @@ FileMent::FileMent(QWidget* parent) : QDialog(parent)
 
 void FileMent::buildControls()
 {
-    using FolderLists::Named;
+    using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
@@ -162,7 +143,7 @@ void FileMent::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
 
     FolderLists::EnterCardPointFolder();
 
@@ -207,13 +188,14 @@ void FileMent::FileList_Click(int row)
     if (!FileViewCheck->isChecked())
         return;
     FileList->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    General::LoadCardFile(File->filePath(row));
-    InfoList->clear();
-    // Track files hold positions, not points: nothing to preview.
-    if (!isTrackFile(File->fileName(row)))
-        InfoList->addItems(General::CardPointNames(General::MaxPoints));
-    QApplication::restoreOverrideCursor();
+    {
+        WindowKit::WaitCursor wait;
+        General::LoadCardFile(File->filePath(row));
+        InfoList->clear();
+        // Track files hold positions, not points: nothing to preview.
+        if (!isTrackFile(File->fileName(row)))
+            InfoList->addItems(General::CardPointNames(General::MaxPoints));
+    }
     FileList->setEnabled(true);
     FileList->setFocus();
 }
@@ -246,10 +228,17 @@ bool FileMent::copyTo(bool move)
     const QString target = Paths::ResolveFile(CommDlg.filename);
     if (sameFile(source, target))
         return true;  // onto itself: the file stays where it is
-    if (!copyFile(source, target))
+    // The target is replaced only by a complete copy, and a move deletes its
+    // source only after that.
+    if (SafeFile::Copy(source, target) != 0) {
+        MsgBox((move ? QStringLiteral("ファイルを移動できませんでした。\r") : QStringLiteral("ファイルをコピーできませんでした。\r")) +
+                   source + QStringLiteral("\r→ ") + target,
+               Vb::Critical, QStringLiteral("ﾌｧｲﾙの保守"));
         return false;
-    if (move)
-        QFile::remove(source);
+    }
+    if (move && !QFile::remove(source))
+        MsgBox(QStringLiteral("ファイル：") + source + QStringLiteral("\r\rを削除できませんでした。"), Vb::Critical,
+               QStringLiteral("ﾌｧｲﾙの保守"));
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
-#include "core/forms/Windows.h"
+#include "core/forms/WindowKit.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 
 namespace FolderLists {
+
+using WindowKit::Named;
 
 Controls Build(QWidget* parent, const QString& caption)
 {
@@ -176,15 +178,6 @@ void OpenOnActivate(QListWidget* list, QAbstractButton* ok)
         if (item && button && button->isEnabled())
             button->click();
     });
-}
-
-void CentreOnMainWindow(QWidget* dialog)
-{
-    QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : dialog->parentWidget();
-    if (!main)
-        return;
-    const QRect m = main->frameGeometry();
-    dialog->move(m.left() + (m.width() - dialog->width()) / 2, m.top() + (m.height() - dialog->height()) / 2);
 }
 
 }  // namespace FolderLists

@@ -20,19 +20,6 @@ class QWidget;
 
 namespace FolderLists {
 
-// Names a control for its member and returns it.
-template <class W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-template <class W>
-W* Named(W* w, const char* name)
-{
-    return Named(w, QString::fromLatin1(name));
-}
-
 struct Controls {
     QLabel* Label3 = nullptr;
     DriveListBox* Drive = nullptr;
@@ -84,8 +71,5 @@ bool OfferDeletion(const QString& path, QSet<QString>& notDeletable);
 // A double-click on a file of list, or Enter in list, does what ok does
 // (while ok is enabled).
 void OpenOnActivate(QListWidget* list, QAbstractButton* ok);
-
-// Places a dialog over the middle of the main window (or its parent).
-void CentreOnMainWindow(QWidget* dialog);
 
 }  // namespace FolderLists

@@ -6,7 +6,8 @@
 #include "core/Services.h"
 #include "core/Settings.h"
 #include "core/forms/Dialogs.h"
-#include "core/forms/MDIForm1.h"
+#include "core/forms/KeyedStatusBar.h"
+#include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@
 
 namespace MenuFactory {
 
-QString Indexed(const QString& name, int index) { return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'); }
+using WindowKit::Indexed;
 
 QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption)
 {
@@ -57,7 +58,8 @@ namespace {
 // The dialogs' parent, when the owner still exists.
 QWidget* parentOf(const QPointer<QWidget>& owner) { return owner ? owner.data() : Windows::MainWindow(); }
 
-MDIForm1* frame() { return qobject_cast<MDIForm1*>(Windows::MainWindow()); }
+// The main window's arrangements, when there is a main window.
+IChildArrangement* frame() { return dynamic_cast<IChildArrangement*>(Windows::MainWindow()); }
 
 void connect(QAction* a, std::function<void()> f)
 {
@@ -107,10 +109,13 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& o)
     if (o.binEdit)
         connect(AddItem(menu, p + QStringLiteral("Tool_BinEdit"), QStringLiteral("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀを起動(&B)...")),
                 [] { General::BinEditStart(); });
-    AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
-    QAction* fileMent = AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
-    if (o.fileMentAction)
-        connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    if (o.fileMent) {
+        AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
+        QAction* fileMent =
+            AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
+        if (o.fileMentAction)
+            connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    }
     AddSeparator(menu, p + QStringLiteral("Tool_Sep3"));
     connect(AddItem(menu, p + QStringLiteral("Tool_Config"), QStringLiteral("環境設定(&C)...")),
             [own, check = o.checkTool] {
@@ -156,30 +161,34 @@ void FillWindowMenu(QMenu* menu)
     // passed on as an arrangement code.
     const QString name = QStringLiteral("mnuWundow_Command");
     connect(AddItem(menu, Indexed(name, 0), QStringLiteral("上下に並べて表示(&H)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->TileHorizontally();
     });
     connect(AddItem(menu, Indexed(name, 1), QStringLiteral("左右に並べて表示(&V)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->TileVertically();
     });
     connect(AddItem(menu, Indexed(name, 2), QStringLiteral("重ねて表示(&C)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->Cascade();
     });
     connect(AddItem(menu, Indexed(name, 3), QStringLiteral("ｱｲｺﾝの整列(&I)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->ArrangeIcons();
     });
 }
 
-void FillHelpMenu(QMenu* menu, QWidget* owner)
+namespace {
+
+void fillHelp(QMenu* menu, QWidget* owner, const MapHelpItems* map)
 {
     QPointer<QWidget> own(owner);
-    connect(AddItem(menu, QStringLiteral("Help_Index"), QStringLiteral("目次(&I)..."), QStringLiteral("F1")),
+    connect(AddItem(menu, QStringLiteral("Help_Index"), map ? QStringLiteral("目次(&I)") : QStringLiteral("目次(&I)..."),
+                    QStringLiteral("F1")),
             [] { ShowHelpIndex(); });
     AddSeparator(menu, QStringLiteral("Help_Sep1"));
-    connect(AddItem(menu, QStringLiteral("Help_HP"), QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)...")),
+    connect(AddItem(menu, QStringLiteral("Help_HP"),
+                    map ? QStringLiteral("KestraneのWebﾍﾟｰｼﾞ(&H)") : QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)...")),
             [] { General::OpenHomePage(); });
     connect(AddItem(menu, QStringLiteral("Help_QA"), QStringLiteral("このｿﾌﾄのWebﾍﾟｰｼﾞ(&Q)")),
             [] { General::OpenSupportPage(); });
@@ -187,8 +196,27 @@ void FillHelpMenu(QMenu* menu, QWidget* owner)
     connect(AddItem(menu, QStringLiteral("Help_Mail"), QStringLiteral("Kestraneに問い合わせ(&M)...")),
             [] { General::OpenMailTo(); });
     AddSeparator(menu, QStringLiteral("Help_Sep2"));
+    if (map) {
+        connect(AddItem(menu, QStringLiteral("Help_OcxAbout"), map->ocxAboutCaption), map->ocxAbout);
+        if (!map->addOcxAboutCaption.isEmpty())
+            connect(AddItem(menu, QStringLiteral("Help_AddOcxAbout"), map->addOcxAboutCaption), map->addOcxAbout);
+        AddSeparator(menu, QStringLiteral("Help_Sep3"));
+    }
     connect(AddItem(menu, QStringLiteral("Help_About"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")),
             [own] { Dialogs::ShowAbout(parentOf(own)); });
+}
+
+}  // namespace
+
+void FillHelpMenu(QMenu* menu, QWidget* owner) { fillHelp(menu, owner, nullptr); }
+
+void FillHelpMenu(QMenu* menu, QWidget* owner, const MapHelpItems& map) { fillHelp(menu, owner, &map); }
+
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, const MapHelpItems& map)
+{
+    QMenu* m = AddMenu(bar, QStringLiteral("Help_Menu"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    FillHelpMenu(m, owner, map);
+    return m;
 }
 
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
@@ -260,14 +288,8 @@ MapToolState CheckMapTool(const QObject* root, const QString& prefix)
     const auto name = [&prefix](const char* n) { return prefix + QString::fromLatin1(n); };
     const bool inSubmenus = Item(root, name("Tool_MapFan_Menu")) || Item(root, name("Tool_Atras_Menu"));
 
-    if (!General::GetMapFanPath().isEmpty()) {
-        // Both checks are asked, in this order, as the rule states.
-        const bool mapOcx = General::CheckMapOcx();
-        const bool mapFanOcx = General::CheckMapFanOcx();
-        state.mapFan = mapOcx || mapFanOcx;
-    }
-    if (!General::GetAtrasPath().isEmpty())
-        state.atras = General::CheckAtrasOcx();
+    state.mapFan = General::MapFanAvailable();
+    state.atras = General::AtrasAvailable();
 
     if (!inSubmenus) {
         if (!General::GetMapFanPath().isEmpty())
@@ -315,6 +337,19 @@ MapToolState CheckTool(const QObject* root, const QString& prefix)
     return state;
 }
 
+void ShowMapState(const MapToolState& state, QAction* popupMapView, KeyedStatusBar* bar)
+{
+    const bool any = state.mapFan || state.atras;
+    if (popupMapView)
+        popupMapView->setEnabled(any);
+    const QString key = QStringLiteral("MapView");
+    const QString tip = state.atras    ? QStringLiteral("ProAtrasの地図を表示します。")
+                        : state.mapFan ? QStringLiteral("MapFanの地図を表示します。")
+                                       : QStringLiteral("地図を表示します。");
+    bar->setPanel(key, QStringLiteral("地図表示"), tip);
+    bar->setPanelEnabled(key, any);
+}
+
 void ShowHelpIndex()
 {
     const QString page = Paths::Resolve(Paths::AppPath(), QStringLiteral("Wendlock.html"));
@@ -323,25 +358,6 @@ void ShowHelpIndex()
     if (QFileInfo(page).isFile() && !Services::OpenUrl(page))
         MsgBox(QStringLiteral("ﾍﾙﾌﾟを表示できませんでした。\rWWWﾌﾞﾗｳｻﾞで次のﾌｧｲﾙを開いて下さい。\r") + page,
                Vb::Exclamation);
-}
-
-QAction* MakeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& key)
-{
-    auto* a = new QAction(caption, owner);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    return a;
-}
-
-void SetEnabledByName(const QObject* root, const QString& name, bool on)
-{
-    for (QAction* a : root->findChildren<QAction*>(name))
-        a->setEnabled(on);
-    for (QMenu* m : root->findChildren<QMenu*>(name))
-        m->menuAction()->setEnabled(on);
 }
 
 }  // namespace MenuFactory

@@ -4,6 +4,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Services.h"
+#include "core/forms/WindowKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 QPointer<QWidget> g_parent;
@@ -115,14 +117,13 @@ namespace WidgetServices {
 void InstallWaitCursor()
 {
     General::SetCodecWaitCursor([](bool busy) {
-        static bool shown = false;
-        if (busy == shown)
-            return;
-        shown = busy;
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+        // Shown once however often the codecs ask (and never taken away
+        // after the application has gone).
+        static std::unique_ptr<WindowKit::WaitCursor>* shown = new std::unique_ptr<WindowKit::WaitCursor>;
+        if (busy && !*shown)
+            *shown = std::make_unique<WindowKit::WaitCursor>();
+        else if (!busy)
+            shown->reset();
     });
 }
 

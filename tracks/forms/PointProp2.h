@@ -87,8 +87,6 @@ protected:
 
 private:
     Wendlock2* editor() const;
-    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key = {});
-    void setEnabledByName(const QString& name, bool on);
     void step(int delta);
     bool boxKeyPress(QLineEdit* box, QKeyEvent* e);
     void boxChanged(QLineEdit* box);
