@@ -10,6 +10,7 @@
 #include "points/forms/FileSelectForm.h"
 #include "tests/points/PointFixtures.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -280,20 +281,10 @@ TEST_F(FileSelectFormTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
         f.show();
         f.FileList->setCurrentRow(1);
         General::SelectFileName.clear();
-        if (enter) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(f.FileList, &key);
-        } else {
-            QListWidgetItem* item = f.FileList->item(1);
-            const QPoint at = f.FileList->visualItemRect(item).center();
-            QWidget* vp = f.FileList->viewport();
-            // As a mouse does it: press, release, then the double-click.
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-                QMouseEvent ev(type, at, vp->mapToGlobal(at), Qt::LeftButton,
-                               type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(vp, &ev);
-            }
-        }
+        if (enter)
+            TestSupport::PressKey(f.FileList, Qt::Key_Return, Qt::NoModifier);
+        else
+            TestSupport::DoubleClickRow(f.FileList, 1);
         EXPECT_EQ(General::SelectFileName, file(QStringLiteral("B.PNT")));
         EXPECT_EQ(f.result(), QDialog::Accepted);
         EXPECT_FALSE(f.isVisible());

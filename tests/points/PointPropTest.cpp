@@ -976,11 +976,5 @@ TEST_F(PointPropTest, CommonMenuItemsDoWhatTheirTableSays)
 TEST_F(PointPropTest, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
 {
     open(Numbered(1));
-    QWidget* order[8];
-    for (int i = 0; i < 4; ++i) {
-        order[i] = pp->PosiDataN(i);
-        order[4 + i] = pp->PosiDataE(i);
-    }
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(TestSupport::NextTabStop(order[i]), order[i + 1]) << order[i]->objectName().toStdString();
+    TestSupport::ExpectPositionTabOrder(pp);
 }

@@ -405,11 +405,5 @@ TEST_F(PointProp2Test, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
     fill(1);
     PointProp2* p = openProp();
     ASSERT_NE(p, nullptr);
-    QWidget* order[8];
-    for (int i = 0; i < 4; ++i) {
-        order[i] = p->PosiDataN(i);
-        order[4 + i] = p->PosiDataE(i);
-    }
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(TestSupport::NextTabStop(order[i]), order[i + 1]) << order[i]->objectName().toStdString();
+    TestSupport::ExpectPositionTabOrder(p);
 }

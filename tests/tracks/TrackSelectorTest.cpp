@@ -1,6 +1,7 @@
 // The track file selector FileSelectForm2 and the file properties dialog
 // FileProp2.
 #include "tests/tracks/TrackFilesFixture.h"
+#include "tests/support/WhenShown.h"
 
 #include "core/MsgBox.h"
 #include "core/forms/DirListBox.h"
@@ -288,20 +289,10 @@ TEST_F(TrackSelectorTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
         d.show();
         d.FileList->setCurrentRow(1);
         General::SelectFileName.clear();
-        if (enter) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
-            QApplication::sendEvent(d.FileList, &key);
-        } else {
-            QListWidgetItem* item = d.FileList->item(1);
-            const QPoint at = d.FileList->visualItemRect(item).center();
-            QWidget* vp = d.FileList->viewport();
-            // As a mouse does it: press, release, then the double-click.
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-                QMouseEvent ev(type, at, vp->mapToGlobal(at), Qt::LeftButton,
-                               type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(vp, &ev);
-            }
-        }
+        if (enter)
+            TestSupport::PressKey(d.FileList, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            TestSupport::DoubleClickRow(d.FileList, 1);
         EXPECT_EQ(General::SelectFileName, second);
         EXPECT_EQ(d.result(), QDialog::Accepted);
         EXPECT_FALSE(d.isVisible());
