@@ -170,12 +170,21 @@ void PutDataType(const QString& dataType)
     using namespace CardHeader;
     for (int i = 0; i < DataTypeWriteSize; ++i)
         FileBuf[DataTypePos + i] = 0;
-    const QByteArray bytes = Sjis::Encode(dataType).left(DataTypeReadSize);
-    for (int i = 0; i < bytes.size(); ++i)
+    // Whole characters only: a two-byte character that the read window cut
+    // (its first byte the window's last) is not written half.
+    const QByteArray bytes = Sjis::Encode(dataType);
+    int n = 0;
+    while (n < bytes.size()) {
+        const int width = Sjis::IsLeadByte(static_cast<unsigned char>(bytes[n])) && n + 1 < bytes.size() ? 2 : 1;
+        if (n + width > DataTypeReadSize)
+            break;
+        n += width;
+    }
+    for (int i = 0; i < n; ++i)
         FileBuf[DataTypePos + i] = bytes[i];
     // A longer type ends where it ended when it was read.
-    if (bytes.size() > DataTypeWriteSize && bytes.size() < DataTypeReadSize)
-        FileBuf[DataTypePos + static_cast<int>(bytes.size())] = 0;
+    if (n > DataTypeWriteSize && n < DataTypeReadSize)
+        FileBuf[DataTypePos + n] = 0;
 }
 
 bool PutGroupName(QString& groupName, int pos, int copyPos)
