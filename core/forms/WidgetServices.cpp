@@ -132,7 +132,7 @@ bool InstallTranslations()
     static QTranslator* qtTexts = nullptr;
     if (qtTexts)
         return true;
-    // Dates and names in Qt's own widgets (the file dialog's columns) too.
+    // Qt's own widgets that follow the default locale speak Japanese too.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* t = new QTranslator(QCoreApplication::instance());
     if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

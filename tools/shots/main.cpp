@@ -2,6 +2,7 @@
 // a real X server (tools/screenshots.sh): the program runs over a temporary
 // program folder with a card folder of its own, and the named scene opens.
 //   trelliswick_shots question|save|about|pointprop|autoset|config|fileselect|trackselect
+#include "core/FileTypes.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -66,6 +67,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(card + QStringLiteral("/Point"));
     QDir().mkpath(card + QStringLiteral("/Trace"));
     Paths::SetAppPathForTest(folder.path());
+    // The file types are registered inside the temporary folder, not for the user.
+    FileTypes::SetDataHomeForTest(folder.path() + QStringLiteral("/xdg-data"));
     QFile ini(folder.path() + QStringLiteral("/Marrowfen.INI"));
     if (ini.open(QIODevice::WriteOnly))
         ini.write(QStringLiteral("[Settings]\nCardPath=%1\nMDILeft=600\nMDITop=600\nMDIWidth=15000\nMDIHeight=10500\n")
