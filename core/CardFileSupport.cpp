@@ -170,21 +170,23 @@ void PutDataType(const QString& dataType)
     using namespace CardHeader;
     for (int i = 0; i < DataTypeWriteSize; ++i)
         FileBuf[DataTypePos + i] = 0;
-    // Whole characters only: a two-byte character that the read window cut
-    // (its first byte the window's last) is not written half.
-    const QByteArray bytes = Sjis::Encode(dataType);
-    int n = 0;
-    while (n < bytes.size()) {
-        const int width = Sjis::IsLeadByte(static_cast<unsigned char>(bytes[n])) && n + 1 < bytes.size() ? 2 : 1;
-        if (n + width > DataTypeReadSize)
+    QByteArray bytes = Sjis::Encode(dataType);
+    // Only whole characters: a double-byte character cut at the end of the
+    // field would take the first byte of the update date with it on the next
+    // read.
+    int whole = 0;
+    while (whole < bytes.size()) {
+        const int width = Sjis::IsLeadByte(static_cast<std::uint8_t>(bytes[whole])) ? 2 : 1;
+        if (whole + width > DataTypeReadSize)
             break;
-        n += width;
+        whole += width;
     }
-    for (int i = 0; i < n; ++i)
+    bytes.truncate(whole);
+    for (int i = 0; i < bytes.size(); ++i)
         FileBuf[DataTypePos + i] = bytes[i];
     // A longer type ends where it ended when it was read.
-    if (n > DataTypeWriteSize && n < DataTypeReadSize)
-        FileBuf[DataTypePos + n] = 0;
+    if (bytes.size() > DataTypeWriteSize && bytes.size() < DataTypeReadSize)
+        FileBuf[DataTypePos + static_cast<int>(bytes.size())] = 0;
 }
 
 bool PutGroupName(QString& groupName, int pos, int copyPos)
