@@ -21,6 +21,7 @@
 #include "points/forms/PointWindows.h"
 #include "points/forms/Wendlock.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 #include "maps/MapFanText.h"
 #include "tracks/forms/PointProp2.h"
 #include "tracks/forms/TrackWindows.h"
@@ -568,4 +569,12 @@ TEST_F(MapFanWindowTest, TheDrivingDemonstrationRecentresTheOpenMapAtEachStep)
     EXPECT_EQ(panel(w, "Latitude"), QStringLiteral("N35.40.09.8"));
     EXPECT_EQ(msg.count(), 0);
     ed->setUpDateFlg(false);
+}
+
+TEST_F(MapFanWindowTest, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    MapFan* w = showIII();
+    ASSERT_NE(w, nullptr);
+    IMapWindow* boxes = w;
+    TestSupport::ExpectPositionTabOrder(boxes);
 }
