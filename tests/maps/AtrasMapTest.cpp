@@ -14,6 +14,7 @@
 #include "maps/forms/MapWindows.h"
 #include "maps/forms/PAtlsMap.h"
 #include "maps/forms/PositionFrame.h"
+#include "tests/maps/MapWindowFixture.h"
 #include "tests/support/Scripted.h"
 #include "tracks/forms/TrackWindows.h"
 #include "tracks/forms/Wendlock2.h"
@@ -32,34 +33,21 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-void flush()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using MapTests::Click;
+using MapTests::Flush;
 
 const General::MapPosition Tokyo{{"35", "40", "07", "8"}, {"139", "45", "22", "1"}};
 
-class AtrasMapTest : public ::testing::Test {
+class AtrasMapTest : public MapTests::MapWindowTest {
 protected:
     void SetUp() override
     {
-        RegisterMapWindows();
-        frame = std::make_unique<MDIForm1>();
-        frame->resize(1200, 900);
-        frame->show();
-        flush();
+        MapWindowTest::SetUp();
         General::AtrasDiskChecked = true;
     }
     void TearDown() override
     {
-        for (const QString& n : Windows::ShutdownOrder())
-            Windows::Unload(n);
-        flush();
-        frame.reset();
-        flush();
-        for (const QString& n : Windows::ShutdownOrder())
-            Windows::Unregister(n);
+        MapWindowTest::TearDown();
         PAtlsMap::SetInstalledMapsForTest(std::nullopt);
     }
 
@@ -68,20 +56,12 @@ protected:
     {
         pf.writeIni(ini);
         EXPECT_EQ(General::AtrasView(nullptr, pos), expected);
-        flush();
+        Flush();
         return WindowAs<AtrasMapBase>(General::ConfiguredAtrasWindow());
     }
     AtrasMapBase* show98(const QString& section = QString(), const General::MapPosition& pos = Tokyo)
     {
         return show(QStringLiteral("[Settings]\nAtrasVer=1\n[ProAtras]\n") + section, pos);
-    }
-    static void click(QWidget* map, QPointF at)
-    {
-        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(t, at, map->mapToGlobal(at), Qt::LeftButton,
-                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(map, &e);
-        }
     }
     static QPointF middle(QWidget* w) { return {w->width() / 2.0, w->height() / 2.0}; }
     static QStringList boxes(AtrasMapBase* w)
@@ -97,10 +77,6 @@ protected:
     {
         return General::GetIniString(QStringLiteral("ProAtras"), QString::fromLatin1(k), QStringLiteral("<none>"), pf.ini());
     }
-
-    TestSupport::ProgramFolder pf;
-    TestSupport::ScriptedMsgBox msg;
-    std::unique_ptr<MDIForm1> frame;
 };
 
 }  // namespace
@@ -148,7 +124,7 @@ TEST_F(AtrasMapTest, TheDispatchCentresAndCaptionsInMilliseconds)
     EXPECT_EQ(w->MapControl()->AreaCode(), QStringLiteral("RDW10"));
     EXPECT_TRUE(w->MapControl()->Marks().empty());  // a handed position is not marked
     Windows::Unload(Windows::AtrasMap98);
-    flush();
+    Flush();
 
     w = show98(QStringLiteral("LayerScale=25000\n"), General::MapPosition{{"35", "0", "0", "0"}, {"139", "0", "7", "0"}});
     EXPECT_EQ(w->windowTitle(), QStringLiteral("地図 [1/25000] N35ﾟ0'0.0 E139ﾟ0'7.0"));
@@ -202,7 +178,7 @@ TEST_F(AtrasMapTest, APickFillsTheBoxesAndMovesTheOneMark)
 {
     AtrasMapBase* w = show98(QString(), General::MapPosition{{"35", "41", "0", "0"}, {"139", "45", "0", "0"}});
     PAtlsMap* m = w->MapControl();
-    click(m, middle(m));
+    Click(m, middle(m));
     EXPECT_EQ(boxes(w), (QStringList{"35", "41", "0", "0", "139", "45", "0", "0"}));
     EXPECT_EQ(General::AtrasLatMs, 128460000);
     EXPECT_EQ(General::AtrasLonMs, 503100000);
@@ -216,7 +192,7 @@ TEST_F(AtrasMapTest, APickFillsTheBoxesAndMovesTheOneMark)
         EXPECT_FALSE(w->PosiDataN(i)->hasSelectedText());
 
     // A second pick, west of the centre: the map centres there, the mark moves.
-    click(m, middle(m) - QPointF(80, 0));
+    Click(m, middle(m) - QPointF(80, 0));
     ASSERT_EQ(m->Marks().size(), 1u);
     EXPECT_LT(General::AtrasLonMs, 503100000);
     qint32 lat = 0, lon = 0;
@@ -249,7 +225,7 @@ TEST_F(AtrasMapTest, APickFillsTheBoxesAndMovesTheOneMark)
     EXPECT_EQ(msg.last().text, QStringLiteral("センター位置の設定でエラーが発生しました。\rエラーコード:6"));
     // The mark is released as the window closes.
     Windows::Unload(Windows::AtrasMap98);
-    flush();
+    Flush();
     EXPECT_FALSE(General::AtrasViewOpen);
 }
 
@@ -268,7 +244,7 @@ TEST_F(AtrasMapTest, ColourAndScrollBarsAcrossAReopen)
     EXPECT_FALSE(w->MapControl()->findChild<QScrollBar*>()->isVisible());
     w->MapControl()->setScale(70000);
     Windows::Unload(Windows::AtrasMap98);
-    flush();
+    Flush();
     EXPECT_EQ(key("Color"), QStringLiteral("1"));
     EXPECT_EQ(key("LayerScale"), QStringLiteral("70000"));
     EXPECT_EQ(key("ScrollBar"), QStringLiteral("<none>"));
@@ -280,7 +256,7 @@ TEST_F(AtrasMapTest, ColourAndScrollBarsAcrossAReopen)
     EXPECT_TRUE(w->Color_Set[1]->isChecked());
     EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("地図 [7万広域] ")));
     Windows::Unload(Windows::AtrasMap98);
-    flush();
+    Flush();
 
     // A colour mode the menu lacks is held and fails nothing.
     w = show98(QStringLiteral("Color=5\n"));
@@ -293,38 +269,20 @@ TEST_F(AtrasMapTest, ColourAndScrollBarsAcrossAReopen)
 
 TEST_F(AtrasMapTest, TheDrivingDemonstrationRecentresTheOpenWindowWithoutAskingAgain)
 {
-    RegisterTrackWindows();
     pf.writeIni(QStringLiteral("[Settings]\nAtrasVer=1\n[Drive]\nTimer=0\nCheck=0\n"));
-    auto* ed = qobject_cast<Wendlock2*>(Windows::Load(Windows::TraceEditor));
+    Wendlock2* ed = TrackEditor();
     ASSERT_NE(ed, nullptr);
-    ed->SetFirstProc(false);
-    General::DataLoading = false;
-    General::TrackList& t = ed->Track();
-    t.clearRows();
-    const QString lat[3] = {QStringLiteral("0FACBE33"), QStringLiteral("0FACC633"), QStringLiteral("0FACCE33")};
-    const QString lon[3] = {QStringLiteral("3D6A90CD"), QStringLiteral("3D6AA0CD"), QStringLiteral("3D6AB0CD")};
-    for (int i = 0; i < 3; ++i) {
-        t.PointName.append(QString::number(i + 1));
-        t.PosiDataNList.append(lat[i]);
-        t.PosiDataEList.append(lon[i]);
-    }
-    General::SelTraceIndex = 0;
-    ed->SetListView();
     General::AtrasDiskChecked = false;
     msg.answer(Vb::OK);  // the disc question, once
-    ASSERT_EQ(General::AtrasView(ed, General::MapPositionFromTrack(lat[0], lon[0])), General::MapViewResult::Shown);
+    ASSERT_EQ(General::AtrasView(ed, General::MapPositionFromTrack(MapTests::TrackLat[0], MapTests::TrackLon[0])),
+              General::MapViewResult::Shown);
     ASSERT_EQ(msg.count(), 1);
     auto* w = WindowAs<AtrasMapBase>(Windows::AtrasMap98);
     ASSERT_NE(w, nullptr);
-
-    ed->Drive_Click(0);
-    QStringList seen;
-    for (int i = 0; i < 5 && ed->DriveTimer->isActive(); ++i) {
-        ed->DriveTimer_Timer();
-        seen << w->StatusBar1->panelText(QStringLiteral("Latitude")) + QLatin1Char(' ') +
-                    w->StatusBar1->panelText(QStringLiteral("Longitude"));
-    }
+    const QStringList seen = Drive(ed, [w] {
+        return w->StatusBar1->panelText(QStringLiteral("Latitude")) + QLatin1Char(' ') +
+               w->StatusBar1->panelText(QStringLiteral("Longitude"));
+    });
     EXPECT_EQ(seen, (QStringList{"N35ﾟ40'8.8 E139ﾟ45'24.1", "N35ﾟ40'9.8 E139ﾟ45'26.1", "N35ﾟ40'9.8 E139ﾟ45'26.1"}));
     EXPECT_EQ(msg.count(), 1);
-    ed->setUpDateFlg(false);
 }
