@@ -33,6 +33,7 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
+using MapTests::Boxes;
 using MapTests::Click;
 using MapTests::Flush;
 
@@ -64,15 +65,6 @@ protected:
         return show(QStringLiteral("[Settings]\nAtrasVer=1\n[ProAtras]\n") + section, pos);
     }
     static QPointF middle(QWidget* w) { return {w->width() / 2.0, w->height() / 2.0}; }
-    static QStringList boxes(AtrasMapBase* w)
-    {
-        QStringList out;
-        for (int i = 0; i < 4; ++i)
-            out << w->PosiDataN(i)->text();
-        for (int i = 0; i < 4; ++i)
-            out << w->PosiDataE(i)->text();
-        return out;
-    }
     QString key(const char* k) const
     {
         return General::GetIniString(QStringLiteral("ProAtras"), QString::fromLatin1(k), QStringLiteral("<none>"), pf.ini());
@@ -115,7 +107,7 @@ TEST_F(AtrasMapTest, TheDispatchCentresAndCaptionsInMilliseconds)
     EXPECT_EQ(w->MapControl()->toolTip(), QStringLiteral("N35ﾟ40'7.8 E139ﾟ45'22.1"));
     EXPECT_EQ(w->StatusBar1->panelText(QStringLiteral("Latitude")), QStringLiteral("N35ﾟ40'7.8"));
     EXPECT_EQ(w->StatusBar1->panelText(QStringLiteral("Longitude")), QStringLiteral("E139ﾟ45'22.1"));
-    EXPECT_EQ(boxes(w), (QStringList{"35", "40", "07", "8", "139", "45", "22", "1"}));
+    EXPECT_EQ(Boxes(w), (QStringList{"35", "40", "07", "8", "139", "45", "22", "1"}));
     EXPECT_EQ(frame->StatusBar1->panelText(QStringLiteral("EditType")), QStringLiteral("ProAtras98"));
     qint32 lat = 0, lon = 0;
     w->MapControl()->GetCenterPos(lat, lon);
@@ -179,7 +171,7 @@ TEST_F(AtrasMapTest, APickFillsTheBoxesAndMovesTheOneMark)
     AtrasMapBase* w = show98(QString(), General::MapPosition{{"35", "41", "0", "0"}, {"139", "45", "0", "0"}});
     PAtlsMap* m = w->MapControl();
     Click(m, middle(m));
-    EXPECT_EQ(boxes(w), (QStringList{"35", "41", "0", "0", "139", "45", "0", "0"}));
+    EXPECT_EQ(Boxes(w), (QStringList{"35", "41", "0", "0", "139", "45", "0", "0"}));
     EXPECT_EQ(General::AtrasLatMs, 128460000);
     EXPECT_EQ(General::AtrasLonMs, 503100000);
     ASSERT_EQ(m->Marks().size(), 1u);

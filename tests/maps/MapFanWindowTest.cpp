@@ -45,6 +45,7 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
+using MapTests::Boxes;
 using MapTests::Click;
 using MapTests::Flush;
 
@@ -105,15 +106,6 @@ protected:
         ed->SetListView();
         return ed;
     }
-    static QStringList boxes(IMapWindow* w)
-    {
-        QStringList out;
-        for (int i = 0; i < 4; ++i)
-            out << w->PosiDataN(i)->text();
-        for (int i = 0; i < 4; ++i)
-            out << w->PosiDataE(i)->text();
-        return out;
-    }
     static void setBoxes(IMapWindow* w, const QStringList& t)
     {
         for (int i = 0; i < 4; ++i) {
@@ -144,7 +136,7 @@ TEST_F(MapFanWindowTest, TheDispatchFillsBoxesPanelsCaptionAndTheEditorsPointNam
     MapFan* w = showIII(QString(), ed);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(General::MapFanViewOpen);
-    EXPECT_EQ(boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
+    EXPECT_EQ(Boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
     EXPECT_EQ(w->Text3()->text(), QStringLiteral("N35.42.33.1"));
     EXPECT_EQ(w->Mapocx()->szLongitude(), QStringLiteral("E139.46.54.1"));
     EXPECT_EQ(panel(w, "Latitude"), QStringLiteral("N35.42.33.1"));
@@ -254,7 +246,7 @@ TEST_F(MapFanWindowTest, AClickOnTheMapCentresThereAndFillsTheBoxesWithoutSelect
     EXPECT_LT(map->LonTextToMs(lon), map->LonTextToMs(QStringLiteral("E139.46.54.1")));
     EXPECT_EQ(map->szLatitude(), lat);
     EXPECT_EQ(map->szLongitude(), lon);
-    EXPECT_EQ(boxes(w), (QStringList{lat.mid(1, 2), lat.mid(4, 2), lat.mid(7, 2), lat.mid(10), lon.mid(1, 3),
+    EXPECT_EQ(Boxes(w), (QStringList{lat.mid(1, 2), lat.mid(4, 2), lat.mid(7, 2), lat.mid(10), lon.mid(1, 3),
                                      lon.mid(5, 2), lon.mid(8, 2), lon.mid(11)}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(w->PosiDataN(i)->hasSelectedText());
@@ -285,7 +277,7 @@ TEST_F(MapFanWindowTest, SepDataFillsWhatTheTextHolds)
     };
     for (const Case& c : cases) {
         MapFanWindowBase::SepData(w, QString::fromUtf8(c.n), QString::fromUtf8(c.e));
-        EXPECT_EQ(boxes(w), c.boxes) << c.n;
+        EXPECT_EQ(Boxes(w), c.boxes) << c.n;
     }
 }
 
@@ -469,7 +461,7 @@ TEST_F(MapFanWindowTest, MapFanTwoShowsTheCentreAndKeepsTheOtherWindowsSettings)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("地図 N35.42.33.1 E139.46.54.1"));
     EXPECT_EQ(w->MapControl()->toolTip(), QStringLiteral("N35.42.33.1 E139.46.54.1"));
     EXPECT_EQ(frame->StatusBar1->panelText(QStringLiteral("EditType")), QStringLiteral("MapFanⅢ"));
-    EXPECT_EQ(boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
+    EXPECT_EQ(Boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
     w->View_Mark->trigger();
     EXPECT_FALSE(w->MapControl()->bDispMark());
     Windows::Unload(Windows::MapFan2);

@@ -5,6 +5,7 @@
 
 #include "core/General.h"
 #include "core/forms/MDIForm1.h"
+#include "core/forms/MapWindow.h"
 #include "core/forms/Windows.h"
 #include "maps/forms/MapWindows.h"
 #include "tests/support/Scripted.h"
@@ -12,6 +13,7 @@
 #include "tracks/forms/Wendlock2.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -33,6 +35,17 @@ inline void Click(QWidget* w, QPointF at)
                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+}
+
+// The eight position boxes of a map window, latitude first.
+inline QStringList Boxes(IMapWindow* w)
+{
+    QStringList out;
+    for (int i = 0; i < 4; ++i)
+        out << w->PosiDataN(i)->text();
+    for (int i = 0; i < 4; ++i)
+        out << w->PosiDataE(i)->text();
+    return out;
 }
 
 // The three track rows of the demonstration, 1 and 2 seconds apart.
