@@ -63,8 +63,16 @@ def run_once(executable, env, notes, close_ms, timeout):
         raise RuntimeError(f"{executable}: no idle/close note (exit {proc.returncode}): {err.decode(errors='replace')[-2000:]}")
     quit = marks.get("quit", marks["close"])
     exit_ = marks.get("exit", quit)
+    app = marks.get("app", t0)
+    expose = marks.get("expose", marks["idle"])
     return {
         "startup": (marks["idle"] - t0) / 1e6,
+        # where the start-up goes: loading and the application object, then
+        # until the first window is on the screen, then until the loop is idle
+        "start-cpu": marks.get("idle-cpu", 0) / 1e6,
+        "start-load": (app - t0) / 1e6,
+        "start-window": (expose - app) / 1e6,
+        "start-settle": (marks["idle"] - expose) / 1e6,
         "close": (t_end - marks["close"]) / 1e6,
         # where the close goes: the windows' close handling until the loop
         # quits, then main's own teardown, then the process's exit
@@ -139,7 +147,7 @@ def main():
         verdict = "within" if ratio <= limit else "OVER"
         ok = ok and ratio <= limit
         print(f"{key:10}{p:12.1f}{b:12.1f}{ratio:8.2f}   {verdict} {limit}x")
-    for key in ("close-windows", "close-main", "close-exit"):
+    for key in ("start-cpu", "start-load", "start-window", "start-settle", "close-windows", "close-main", "close-exit"):
         print(f"  {key:14}{med('program', key):8.1f}{med('bare', key):12.1f}")
     for key in ("startup", "close"):
         for name, _ in subjects:

@@ -86,6 +86,7 @@ void closeMain()
 
 guint idleSource = 0;
 bool idleSeen = false;
+bool exposeSeen = false;
 
 // Runs only when the main context has nothing of higher priority ready:
 // no posted event, no timer due, no window-system event waiting.
@@ -100,6 +101,9 @@ gboolean onIdle(gpointer)
         return G_SOURCE_REMOVE;  // armed again by the next expose
     idleSeen = true;
     note("idle", t, shownWindows());
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    note("idle-cpu", static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
     if (const char* ms = std::getenv("TRELLIS_PROBE_CLOSE_MS"))
         QTimer::singleShot(std::atoi(ms), qApp, closeMain);
     return G_SOURCE_REMOVE;
@@ -110,8 +114,13 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!idleSeen && idleSource == 0 && event->type() == QEvent::Expose && watched->isWindowType())
+        if (!idleSeen && idleSource == 0 && event->type() == QEvent::Expose && watched->isWindowType()) {
+            if (!exposeSeen) {
+                exposeSeen = true;
+                note("expose", now());
+            }
             idleSource = g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, onIdle, nullptr, nullptr);
+        }
         return false;
     }
 };
