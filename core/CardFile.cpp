@@ -74,6 +74,12 @@ int WriteCardFile(const QString& path, int length)
 {
     if (length < 0 || length > FileBuf.size())
         return 75;
+    return WriteFileChecked(path, QByteArray::fromRawData(FileBuf.constData(), length));
+}
+
+int WriteFileChecked(const QString& path, const QByteArray& bytes)
+{
+    const qint64 length = bytes.size();
     if (QFileInfo(path).isDir())
         return 75;
     QSaveFile f(path);
@@ -85,7 +91,7 @@ int WriteCardFile(const QString& path, int length)
         return accessError(path);
     qint64 done = 0;
     while (done < length) {
-        const qint64 n = f.write(FileBuf.constData() + done, length - done);
+        const qint64 n = f.write(bytes.constData() + done, length - done);
         if (n <= 0) {
             f.cancelWriting();
             return 75;

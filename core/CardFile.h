@@ -5,6 +5,7 @@
 // point file), read straight from the bytes in FileBuf.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,6 +26,11 @@ int ReadCardFile(const QString& path);
 // a temporary file beside it that is renamed over the target. Returns 0 or
 // the error number; on failure the old file is left as it was.
 int WriteCardFile(const QString& path, int length);
+
+// The one checked save of the program: writes bytes as the whole file at
+// path the same way (every write and the last flush checked, renamed over
+// the target only when all succeeded). Returns 0 or the error number.
+int WriteFileChecked(const QString& path, const QByteArray& bytes);
 
 // Reads the file at path into a fresh FileBuf (ReadCardFile); a file that
 // cannot be read leaves the buffer zero-filled. True when it was read.

@@ -174,22 +174,24 @@ void FillWindowMenu(QMenu* menu)
     });
 }
 
-void FillHelpMenu(QMenu* menu, QWidget* owner)
+void FillHelpMenu(QMenu* menu, QWidget* owner, bool actions)
 {
     QPointer<QWidget> own(owner);
-    connect(AddItem(menu, QStringLiteral("Help_Index"), QStringLiteral("目次(&I)..."), QStringLiteral("F1")),
-            [] { ShowHelpIndex(); });
+    auto item = [menu, actions](const QString& name, const QString& caption, const QString& key,
+                                std::function<void()> run) {
+        QAction* a = AddItem(menu, name, caption, key);
+        if (actions)
+            connect(a, std::move(run));
+    };
+    item(QStringLiteral("Help_Index"), QStringLiteral("目次(&I)..."), QStringLiteral("F1"), [] { ShowHelpIndex(); });
     AddSeparator(menu, QStringLiteral("Help_Sep1"));
-    connect(AddItem(menu, QStringLiteral("Help_HP"), QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)...")),
-            [] { General::OpenHomePage(); });
-    connect(AddItem(menu, QStringLiteral("Help_QA"), QStringLiteral("このｿﾌﾄのWebﾍﾟｰｼﾞ(&Q)")),
-            [] { General::OpenSupportPage(); });
+    item(QStringLiteral("Help_HP"), QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)..."), QString(), [] { General::OpenHomePage(); });
+    item(QStringLiteral("Help_QA"), QStringLiteral("このｿﾌﾄのWebﾍﾟｰｼﾞ(&Q)"), QString(), [] { General::OpenSupportPage(); });
     AddSeparator(menu, QStringLiteral("Help_Sep10"));
-    connect(AddItem(menu, QStringLiteral("Help_Mail"), QStringLiteral("Kestraneに問い合わせ(&M)...")),
-            [] { General::OpenMailTo(); });
+    item(QStringLiteral("Help_Mail"), QStringLiteral("Kestraneに問い合わせ(&M)..."), QString(), [] { General::OpenMailTo(); });
     AddSeparator(menu, QStringLiteral("Help_Sep2"));
-    connect(AddItem(menu, QStringLiteral("Help_About"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")),
-            [own] { Dialogs::ShowAbout(parentOf(own)); });
+    item(QStringLiteral("Help_About"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QString(),
+         [own] { Dialogs::ShowAbout(parentOf(own)); });
 }
 
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
@@ -213,10 +215,10 @@ QMenu* AddWindowMenu(QMenuBar* bar)
     return m;
 }
 
-QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner)
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, bool actions)
 {
     QMenu* m = AddMenu(bar, QStringLiteral("Help_Menu"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    FillHelpMenu(m, owner);
+    FillHelpMenu(m, owner, actions);
     return m;
 }
 

@@ -46,14 +46,15 @@ struct ToolOptions {
 void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& options);
 void FillOverMenu(QMenu* menu);
 void FillWindowMenu(QMenu* menu);
-void FillHelpMenu(QMenu* menu, QWidget* owner);
+// Without actions, the items stand there doing nothing (the page viewer).
+void FillHelpMenu(QMenu* menu, QWidget* owner, bool actions = true);
 
 // Adds "ﾂｰﾙ(&T)" (Tool_Menu), "ｵｰﾊﾞｰﾚｲ(&O)" (mnuOver), "ｳｨﾝﾄﾞｳ(&W)" (mnuWindow)
 // and "ﾍﾙﾌﾟ(&H)" (Help_Menu) to bar, in that order.
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
 QMenu* AddOverMenu(QMenuBar* bar);
 QMenu* AddWindowMenu(QMenuBar* bar);
-QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner);
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, bool actions = true);
 void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
 
 // A submenu under bar (or any menu): objectName on the menu and its action.
