@@ -47,6 +47,7 @@ public:
         : view_(new QWebEngineView(parent)), profile_(new QWebEngineProfile)
     {
         profile_->setUrlRequestInterceptor(new FileResolver(std::move(resolve), profile_));
+        profile_->settings()->setDefaultTextEncoding(QStringLiteral("Shift_JIS"));
         auto* page = new QWebEnginePage(profile_, view_);
         // The profile goes once the page (a child of the view) has gone.
         QObject::connect(page, &QObject::destroyed, profile_, &QObject::deleteLater);
