@@ -1,5 +1,6 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
+#include "discs/forms/DiscWindows.h"
 #include "discs/forms/WWWForm.h"
 #include "points/forms/PointWindows.h"
 #include "tracks/forms/TrackWindows.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     WidgetServices::Install();
     RegisterPointWindows();
     RegisterTrackWindows();
+    RegisterDiscWindows();
     RegisterPageViewer();
 
     // The command line is one text: the file to open, quotes allowed.

@@ -108,10 +108,13 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& o)
     if (o.binEdit)
         connect(AddItem(menu, p + QStringLiteral("Tool_BinEdit"), QStringLiteral("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀを起動(&B)...")),
                 [] { General::BinEditStart(); });
-    AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
-    QAction* fileMent = AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
-    if (o.fileMentAction)
-        connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    if (o.fileMent) {
+        AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
+        QAction* fileMent =
+            AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
+        if (o.fileMentAction)
+            connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    }
     AddSeparator(menu, p + QStringLiteral("Tool_Sep3"));
     connect(AddItem(menu, p + QStringLiteral("Tool_Config"), QStringLiteral("環境設定(&C)...")),
             [own, check = o.checkTool] {

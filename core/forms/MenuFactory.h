@@ -33,6 +33,7 @@ enum class MapItems {
 struct ToolOptions {
     MapItems mapItems = MapItems::Submenus;
     bool binEdit = true;         // some viewers have no binary-editor item
+    bool fileMent = true;        // the voice viewer and the viewers' pop-up copies have no maintenance item
     bool fileMentAction = true;  // some viewers leave the maintenance item without an action
     // Run after the settings dialog closes: the window's own Check_Tool.
     std::function<void()> checkTool;

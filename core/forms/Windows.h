@@ -58,6 +58,12 @@ void SetMainStatusHandler(std::function<void(const QString&, const QString&, con
 QWidget* MainWindow();
 void SetMainWindow(QWidget* window);
 
+// True while the main window unloads its children at shutdown; a window
+// that had to refuse then (a job still running) repeats the shutdown
+// (closes the main window again) once it has closed.
+bool ShuttingDown();
+void SetShuttingDown(bool on);
+
 // The window when it is loaded, else nullptr.
 QWidget* Find(const QString& name);
 

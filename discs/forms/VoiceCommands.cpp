@@ -9,13 +9,17 @@
 #include "discs/forms/WavePlayer.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
 const QString kWaveFailed = QStringLiteral("WAVEﾌｧｲﾙの作成に失敗しました。");
 }
 
-VoiceCommands::VoiceCommands(QWidget* owner) : QObject(owner), CommDlg(owner), owner_(owner) {}
+VoiceCommands::VoiceCommands(QWidget* owner, classCommDlg* dialog)
+    : QObject(owner), owner_(owner), ownDialog_(owner), dialog_(dialog ? dialog : &ownDialog_)
+{
+}
 
 QString VoiceCommands::DiscPathFromSettings()
 {
@@ -89,13 +93,15 @@ void VoiceCommands::MakeWaveFiles(int visibleRows, const QVector<QStringList>& s
 
 void VoiceCommands::ExportCsv(const Discs::Pump& pump)
 {
-    CommDlg.filename = QStringLiteral("HoliE.csv");
-    CommDlg.DialogTitle = QStringLiteral("名前を付けて保存");
-    CommDlg.Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
-    CommDlg.DefaultExt = QStringLiteral(".csv");
-    CommDlg.Flags = Ofn::SaveFlags;
-    CommDlg.ShowSave();
-    const QString path = CommDlg.filename;
+    classCommDlg& dlg = *dialog_;
+    dlg.filename = QStringLiteral("HoliE.csv");
+    dlg.DialogTitle = QStringLiteral("名前を付けて保存");
+    dlg.Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
+    dlg.DefaultExt = QStringLiteral(".csv");
+    dlg.Flags = Ofn::SaveFlags;
+    dlg.ShowSave();
+    QCoreApplication::processEvents();
+    const QString path = dlg.filename;
     if (path.isEmpty())
         return;
     QByteArray csv;

@@ -18,7 +18,8 @@ class VoiceCommands : public QObject {
     Q_OBJECT
 
 public:
-    explicit VoiceCommands(QWidget* owner);
+    // dialog: the window's file dialog (its own one when none is given).
+    explicit VoiceCommands(QWidget* owner, classCommDlg* dialog = nullptr);
 
     // The disc folder: the read command sets it from OverDrive0.
     QString DiscPath;
@@ -42,12 +43,13 @@ public:
 
     // The player, made on first use (MMControl1).
     WavePlayer* player();
-    classCommDlg CommDlg;
 
 private:
     void MMControl1_Done();
     bool writePhrase(const QStringList& row, const QString& path);
 
     QPointer<QWidget> owner_;
+    classCommDlg ownDialog_;
+    classCommDlg* dialog_;
     WavePlayer* player_ = nullptr;
 };
