@@ -50,7 +50,8 @@ WWWForm::WWWForm(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("WWWForm"));
     setWindowTitle(QStringLiteral("HTMLﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰ"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fonts::MsGothic(9));
 
