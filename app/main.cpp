@@ -2,6 +2,7 @@
 #include "core/forms/WidgetServices.h"
 #include "discs/forms/DiscWindows.h"
 #include "discs/forms/WWWForm.h"
+#include "maps/forms/MapWindows.h"
 #include "points/forms/PointWindows.h"
 #include "tracks/forms/TrackWindows.h"
 
@@ -22,10 +23,13 @@ int main(int argc, char* argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(TRELLIS_VERSION_MAJOR).arg(TRELLIS_VERSION_MINOR).arg(TRELLIS_VERSION_PATCH));
     WidgetServices::Install();
     RegisterPointWindows();
     RegisterTrackWindows();
     RegisterDiscWindows();
+    RegisterMapWindows();
     RegisterPageViewer();
 
     // The command line is one text: the file to open, quotes allowed.

@@ -5,7 +5,6 @@
 // point file), read straight from the bytes in FileBuf.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,19 +17,16 @@ void SetCodecWaitCursor(std::function<void(bool busy)> hook);
 void CodecWaitCursor(bool busy);
 
 // Reads up to FileBufSize bytes of the file at path into a fresh zero-filled
-// FileBuf (bytes beyond a short file stay 0). Returns 0, or the error number
-// of the failure (53 not found, 75 access error, 76 path not found).
-int ReadCardFile(const QString& path);
+// FileBuf (bytes beyond a short file stay 0); length (when given) receives
+// the number of bytes read. Only a regular file is read. Returns 0, or the
+// error number of the failure (53 not found, 75 access error, 76 path not
+// found).
+int ReadCardFile(const QString& path, qint64* length = nullptr);
 
 // Writes the first length bytes of FileBuf as the whole file at path through
-// a temporary file beside it that is renamed over the target. Returns 0 or
-// the error number; on failure the old file is left as it was.
+// the checked save (SafeFile::Write). Returns 0 or the error number; on
+// failure the old file is left as it was.
 int WriteCardFile(const QString& path, int length);
-
-// The one checked save of the program: writes bytes as the whole file at
-// path the same way (every write and the last flush checked, renamed over
-// the target only when all succeeded). Returns 0 or the error number.
-int WriteFileChecked(const QString& path, const QByteArray& bytes);
 
 // Reads the file at path into a fresh FileBuf (ReadCardFile); a file that
 // cannot be read leaves the buffer zero-filled. True when it was read.

@@ -43,13 +43,18 @@ bool BeginCardWrite(const QString& templateName, const QString& path);
 // the file at path.
 bool FinishCardWrite(const QString& path, int length);
 // Resolves givenPath into path, turns the wait cursor on, reads the file
-// into FileBuf and its data type (12 bytes at 0) into dataType, which must
-// start with typePrefix ("PONT1.0" / "TRAC1.0").
-bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType);
+// into FileBuf (length = the bytes read) and its data type (12 bytes at 0)
+// into dataType, which must start with typePrefix ("PONT1.0" / "TRAC1.0").
+bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType,
+                   qint64& length);
 // Sets PointFilePath = path and turns the wait cursor off; always true.
 bool FinishCardRead(const QString& path);
 // The box of a field that could not be converted (row, step and error number).
 bool ShowDataFault(int row, const QString& step, bool writing, int number);
+// The data type at 0: its field (DataTypeWriteSize bytes) cleared, then
+// every byte of the type up to the DataTypeReadSize bytes a read takes it
+// from, so a longer type read from a file is written back whole.
+void PutDataType(const QString& dataType);
 // The group-name question of a save (AskGroupNameCut), then the name at both
 // of its header places; false, with the wait cursor off, when the save must end.
 bool PutGroupName(QString& groupName, int pos, int copyPos);

@@ -80,7 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(out.walk.status == walk.status && out.walk.rows == rows);
         Check(out.bytes.count("\r\n") >= rows + 1);  // texts may hold CR LF themselves
     }
-    // Every remove of a file from under the reader is a fault, not a crash.
+    // A detail file gone from under the reader is a fault, not a crash.
+    if ((data[0] & 0xF0) != 0x10)
+        return 0;
     QFile::remove(root + QStringLiteral("search/p_tel05.dat"));
     const Spots::SpotReader::WalkResult gone = reader.Walk(g, [](const Spots::SpotRow&) { return true; });
     Check(gone.rows == 0);

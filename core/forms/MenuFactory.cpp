@@ -177,24 +177,45 @@ void FillWindowMenu(QMenu* menu)
     });
 }
 
-void FillHelpMenu(QMenu* menu, QWidget* owner, bool actions)
+namespace {
+
+void fillHelp(QMenu* menu, QWidget* owner, const MapHelpItems* map)
 {
     QPointer<QWidget> own(owner);
-    auto item = [menu, actions](const QString& name, const QString& caption, const QString& key,
-                                std::function<void()> run) {
-        QAction* a = AddItem(menu, name, caption, key);
-        if (actions)
-            connect(a, std::move(run));
-    };
-    item(QStringLiteral("Help_Index"), QStringLiteral("目次(&I)..."), QStringLiteral("F1"), [] { ShowHelpIndex(); });
+    connect(AddItem(menu, QStringLiteral("Help_Index"), map ? QStringLiteral("目次(&I)") : QStringLiteral("目次(&I)..."),
+                    QStringLiteral("F1")),
+            [] { ShowHelpIndex(); });
     AddSeparator(menu, QStringLiteral("Help_Sep1"));
-    item(QStringLiteral("Help_HP"), QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)..."), QString(), [] { General::OpenHomePage(); });
-    item(QStringLiteral("Help_QA"), QStringLiteral("このｿﾌﾄのWebﾍﾟｰｼﾞ(&Q)"), QString(), [] { General::OpenSupportPage(); });
+    connect(AddItem(menu, QStringLiteral("Help_HP"),
+                    map ? QStringLiteral("KestraneのWebﾍﾟｰｼﾞ(&H)") : QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)...")),
+            [] { General::OpenHomePage(); });
+    connect(AddItem(menu, QStringLiteral("Help_QA"), QStringLiteral("このｿﾌﾄのWebﾍﾟｰｼﾞ(&Q)")),
+            [] { General::OpenSupportPage(); });
     AddSeparator(menu, QStringLiteral("Help_Sep10"));
-    item(QStringLiteral("Help_Mail"), QStringLiteral("Kestraneに問い合わせ(&M)..."), QString(), [] { General::OpenMailTo(); });
+    connect(AddItem(menu, QStringLiteral("Help_Mail"), QStringLiteral("Kestraneに問い合わせ(&M)...")),
+            [] { General::OpenMailTo(); });
     AddSeparator(menu, QStringLiteral("Help_Sep2"));
-    item(QStringLiteral("Help_About"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), QString(),
-         [own] { Dialogs::ShowAbout(parentOf(own)); });
+    if (map) {
+        connect(AddItem(menu, QStringLiteral("Help_OcxAbout"), map->ocxAboutCaption), map->ocxAbout);
+        if (!map->addOcxAboutCaption.isEmpty())
+            connect(AddItem(menu, QStringLiteral("Help_AddOcxAbout"), map->addOcxAboutCaption), map->addOcxAbout);
+        AddSeparator(menu, QStringLiteral("Help_Sep3"));
+    }
+    connect(AddItem(menu, QStringLiteral("Help_About"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")),
+            [own] { Dialogs::ShowAbout(parentOf(own)); });
+}
+
+}  // namespace
+
+void FillHelpMenu(QMenu* menu, QWidget* owner) { fillHelp(menu, owner, nullptr); }
+
+void FillHelpMenu(QMenu* menu, QWidget* owner, const MapHelpItems& map) { fillHelp(menu, owner, &map); }
+
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, const MapHelpItems& map)
+{
+    QMenu* m = AddMenu(bar, QStringLiteral("Help_Menu"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    FillHelpMenu(m, owner, map);
+    return m;
 }
 
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
@@ -218,10 +239,10 @@ QMenu* AddWindowMenu(QMenuBar* bar)
     return m;
 }
 
-QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, bool actions)
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner)
 {
     QMenu* m = AddMenu(bar, QStringLiteral("Help_Menu"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    FillHelpMenu(m, owner, actions);
+    FillHelpMenu(m, owner);
     return m;
 }
 
@@ -231,6 +252,15 @@ void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
     AddOverMenu(bar);
     AddWindowMenu(bar);
     AddHelpMenu(bar, owner);
+}
+
+MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::function<void()> checkTool)
+{
+    ToolOptions tools;
+    tools.mapItems = MapItems::SubmenusWithMapView;
+    tools.checkTool = std::move(checkTool);
+    AddCommonMenus(bar, owner, tools);
+    return {Item(bar, QStringLiteral("Tool_MapFan_Active")), Item(bar, QStringLiteral("Tool_Atras_Map"))};
 }
 
 QAction* Item(const QObject* root, const QString& name)

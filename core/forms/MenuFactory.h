@@ -47,16 +47,36 @@ struct ToolOptions {
 void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& options);
 void FillOverMenu(QMenu* menu);
 void FillWindowMenu(QMenu* menu);
-// Without actions, the items stand there doing nothing (the page viewer).
-void FillHelpMenu(QMenu* menu, QWidget* owner, bool actions = true);
+void FillHelpMenu(QMenu* menu, QWidget* owner);
+
+// The help menu of a map window: "目次(&I)" and "KestraneのWebﾍﾟｰｼﾞ(&H)",
+// then after the mail item its control's version items (Help_OcxAbout and,
+// where given, Help_AddOcxAbout), each running its action.
+struct MapHelpItems {
+    QString ocxAboutCaption;
+    std::function<void()> ocxAbout;
+    QString addOcxAboutCaption;  // empty: no such item
+    std::function<void()> addOcxAbout;
+};
+void FillHelpMenu(QMenu* menu, QWidget* owner, const MapHelpItems& map);
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, const MapHelpItems& map);
 
 // Adds "ﾂｰﾙ(&T)" (Tool_Menu), "ｵｰﾊﾞｰﾚｲ(&O)" (mnuOver), "ｳｨﾝﾄﾞｳ(&W)" (mnuWindow)
 // and "ﾍﾙﾌﾟ(&H)" (Help_Menu) to bar, in that order.
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
 QMenu* AddOverMenu(QMenuBar* bar);
 QMenu* AddWindowMenu(QMenuBar* bar);
-QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, bool actions = true);
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner);
 void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
+
+// The common menus of a child window with its map-display items in the map
+// submenus; checkTool is the window's own Check_Tool. The two map-display
+// items are returned for the window to connect to its map commands.
+struct MapViewItems {
+    QAction* mapFanActive = nullptr;  // Tool_MapFan_Active
+    QAction* atrasMap = nullptr;      // Tool_Atras_Map
+};
+MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::function<void()> checkTool);
 
 // A submenu under bar (or any menu): objectName on the menu and its action.
 QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption);

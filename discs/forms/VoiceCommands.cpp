@@ -1,8 +1,8 @@
 #include "discs/forms/VoiceCommands.h"
 
-#include "core/CardFile.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Settings.h"
 #include "core/Sjis.h"
 #include "discs/VoiceDisc.h"
@@ -46,7 +46,7 @@ void VoiceCommands::MMControl1_Done()
 bool VoiceCommands::writePhrase(const QStringList& row, const QString& path)
 {
     QByteArray phrase;
-    return Discs::VoicePhrase(DiscPath, row, &phrase) && General::WriteFileChecked(path, phrase) == 0;
+    return Discs::VoicePhrase(DiscPath, row, &phrase) && SafeFile::Write(path, phrase) == 0;
 }
 
 void VoiceCommands::Play(int visibleRows, const QVector<QStringList>& selected)
@@ -108,7 +108,7 @@ void VoiceCommands::ExportCsv(const Discs::Pump& pump)
     const Discs::DiscError e = Discs::VoiceCsvBytes(DiscPath, &csv, pump);
     if (e.kind == Discs::DiscError::Stopped)
         return;  // the window is closing: nothing is written
-    if (!e.ok() || General::WriteFileChecked(Paths::ResolveFile(path), csv) != 0) {
+    if (!e.ok() || SafeFile::Write(Paths::ResolveFile(path), csv) != 0) {
         MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::Critical);
         return;
     }

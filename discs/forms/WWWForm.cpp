@@ -61,7 +61,10 @@ WWWForm::WWWForm(QWidget* parent) : QMainWindow(parent)
                                         QStringLiteral("Ctrl+B"));
     mnuFile_Exit = MenuFactory::AddItem(mnuFile, QStringLiteral("mnuFile_Exit"), QStringLiteral("閉じる"));
     mnuBack = WindowKit::Named(bar->addAction(QStringLiteral("前に戻る(&B)")), "mnuBack");
-    Help_Menu = MenuFactory::AddHelpMenu(bar, this, false);
+    Help_Menu = MenuFactory::AddHelpMenu(bar, this);
+    // The help items stand there without an action in this window.
+    for (QAction* a : Help_Menu->actions())
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
     connect(mnuFile_Back, &QAction::triggered, this, &WWWForm::mnuFile_Back_Click);
     connect(mnuBack, &QAction::triggered, this, &WWWForm::mnuFile_Back_Click);
     connect(mnuFile_Exit, &QAction::triggered, this, &WWWForm::mnuFile_Exit_Click);
