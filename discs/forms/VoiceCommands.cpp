@@ -9,7 +9,6 @@
 #include "discs/forms/WavePlayer.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 namespace {
@@ -93,15 +92,7 @@ void VoiceCommands::MakeWaveFiles(int visibleRows, const QVector<QStringList>& s
 
 void VoiceCommands::ExportCsv(const Discs::Pump& pump)
 {
-    classCommDlg& dlg = *dialog_;
-    dlg.filename = QStringLiteral("HoliE.csv");
-    dlg.DialogTitle = QStringLiteral("名前を付けて保存");
-    dlg.Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
-    dlg.DefaultExt = QStringLiteral(".csv");
-    dlg.Flags = Ofn::SaveFlags;
-    dlg.ShowSave();
-    QCoreApplication::processEvents();
-    const QString path = dlg.filename;
+    const QString path = dialog_->ShowCsvSave(QStringLiteral("HoliE.csv"));
     if (path.isEmpty())
         return;
     QByteArray csv;
