@@ -1,6 +1,7 @@
 #include "core/forms/MenuFactory.h"
 
 #include "core/CoreCommands.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Services.h"
 #include "core/Settings.h"
@@ -377,9 +378,11 @@ void ShowMapState(const MapToolState& state, QAction* popupMapView, KeyedStatusB
 void ShowHelpIndex()
 {
     const QString page = Paths::Resolve(Paths::AppPath(), QStringLiteral("Wendlock.html"));
-    // Nothing to open is not reported, as a failed start of the viewer is not.
-    if (QFileInfo(page).isFile())
-        Services::OpenUrl(page);
+    // A missing page is not reported; a desktop that cannot show it is, with
+    // the page's path so that the user can open it by other means.
+    if (QFileInfo(page).isFile() && !Services::OpenUrl(page))
+        MsgBox(QStringLiteral("ﾍﾙﾌﾟを表示できませんでした。\rWWWﾌﾞﾗｳｻﾞで次のﾌｧｲﾙを開いて下さい。\r") + page,
+               Vb::Exclamation);
 }
 
 }  // namespace MenuFactory

@@ -205,10 +205,12 @@ void PointProp::buildControls()
     Label15[1] = makeLabel(PointFrame, WindowKit::Indexed("Label15", 1), QStringLiteral("E"));
     for (int i = 0; i < 8; ++i)
         Label14[i] = makeLabel(PointFrame, WindowKit::Indexed("Label14", i), units[i % 4]);
-    for (int i = 0; i < 4; ++i) {
+    // Made in their Tab order: the four latitude boxes, then the four
+    // longitude boxes.
+    for (int i = 0; i < 4; ++i)
         PosiDataN_[i] = PositionBoxes::Make(PointFrame, false, i);
+    for (int i = 0; i < 4; ++i)
         PosiDataE_[i] = PositionBoxes::Make(PointFrame, true, i);
-    }
 
     BackCommand = makeButton(this, QStringLiteral("BackCommand"), QStringLiteral("▲"));
     NextCommand = makeButton(this, QStringLiteral("NextCommand"), QStringLiteral("▼"));

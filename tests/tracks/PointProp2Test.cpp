@@ -2,6 +2,7 @@
 // boxes' keys, and the map boundary (eightieths here, tenths on the maps).
 #include "tests/tracks/TrackFixture.h"
 #include "tests/support/CommonMenus.h"
+#include "tests/support/WhenShown.h"
 
 #include "core/Coords.h"
 #include "core/MsgBox.h"
@@ -528,4 +529,12 @@ TEST_F(PointProp2Test, CommonMenuItemsDoWhatTheirTableSays)
     PointProp2* p = openProp();
     ASSERT_NE(p, nullptr);
     TestSupport::CheckCommonMenuItems(pf, p);
+}
+
+TEST_F(PointProp2Test, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    fill(1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    TestSupport::ExpectPositionTabOrder(p);
 }
