@@ -90,11 +90,20 @@ QString DesktopEntry(const QString& executable, const QString& icon)
     QStringList mimes;
     for (const Type& t : types())
         mimes << QLatin1String(t.mime);
-    QString exec = executable;
-    exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    exec.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    exec.replace(QLatin1Char('`'), QStringLiteral("\\`"));
-    exec.replace(QLatin1Char('$'), QStringLiteral("\\$"));
+    // The quoting rule of the Exec key puts a backslash before \ " ` and $
+    // inside the quotes; the string rule, applied before it when the entry
+    // is read, then wants every backslash doubled: a backslash of the path
+    // is written as four, a dollar sign as \\$.
+    QString exec;
+    for (const QChar c : executable) {
+        if (c == QLatin1Char('\\')) {
+            exec += QStringLiteral("\\\\\\\\");
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+            exec += QStringLiteral("\\\\");
+        exec += c;
+    }
     exec.replace(QLatin1Char('%'), QStringLiteral("%%"));
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=Trelliswick\n"
                           "Comment=PCｶｰﾄﾞの地点登録データと走行軌跡データを編集します\n"

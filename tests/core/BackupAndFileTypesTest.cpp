@@ -63,8 +63,10 @@ TEST(FileTypes, DesktopEntryQuotesTheProgram)
     EXPECT_TRUE(e.contains(QStringLiteral("\nExec=\"/opt/my apps/trelliswick\" %f\n")));
     EXPECT_TRUE(e.contains(QStringLiteral("\nMimeType=application/x-quorvel-pointfile;application/x-quorvel-pointfileback;"
                                           "application/x-quorvel-tracefile;application/x-quorvel-tracefileback;\n")));
-    const QString odd = FileTypes::DesktopEntry(QStringLiteral("/x/$a\"b%"), QStringLiteral("i"));
-    EXPECT_TRUE(odd.contains(QStringLiteral("Exec=\"/x/\\$a\\\"b%%\" %f")));
+    // Each quoting backslash is itself escaped by the string rule: a
+    // backslash of the path stands as four, \$ " and ` after two.
+    const QString odd = FileTypes::DesktopEntry(QStringLiteral("/x/$a\"b%`c\\d"), QStringLiteral("i"));
+    EXPECT_TRUE(odd.contains(QStringLiteral("\nExec=\"/x/\\\\$a\\\\\"b%%\\\\`c\\\\\\\\d\" %f\n"))) << odd.toStdString();
 }
 
 TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)

@@ -279,6 +279,26 @@ TEST_F(TrackPropertiesTest, EnterInTheNameMovesOnInsteadOfPressingOk)
     EXPECT_FALSE(w->UpDateFlg());
 }
 
+TEST_F(TrackPropertiesTest, TheHintArrowStandsOverTheTenthFullWidthCharacter)
+{
+    FileProp2 d(w, w);
+    d.show();
+    QCoreApplication::processEvents();
+    const QFontMetrics box = d.GroupName->fontMetrics();
+    const int one = box.horizontalAdvance(QChar(0x3042));
+    const int arrow = d.Label16_2->fontMetrics().horizontalAdvance(QChar(0x2193));
+    const int arrowMiddle = d.Label16_2->mapTo(&d, QPoint(0, 0)).x() + arrow / 2;
+    const int boxLeft = d.GroupName->mapTo(&d, QPoint(0, 0)).x();
+    // Between the ninth and the end of the tenth character (the box's frame
+    // and margin come first).
+    EXPECT_GE(arrowMiddle - boxLeft, 9 * one);
+    EXPECT_LE(arrowMiddle - boxLeft, 10 * one + 8);
+    EXPECT_GE(d.GroupName->width(), 10 * one);
+    EXPECT_TRUE(d.Label16_2->font().bold());
+    if (qEnvironmentVariableIsSet("TRELLIS_GRAB"))
+        d.grab().save(qEnvironmentVariable("TRELLIS_GRAB"));
+}
+
 TEST_F(TrackSelectorTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
 {
     put(QStringLiteral("A.TRC"), TrackBytes(QStringLiteral("一"), 1));
