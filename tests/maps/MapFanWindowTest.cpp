@@ -23,6 +23,7 @@
 #include "points/forms/Wendlock.h"
 #include "tests/maps/MapWindowFixture.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 #include "maps/MapFanText.h"
 #include "tracks/forms/PointProp2.h"
 #include "tracks/forms/TrackWindows.h"
@@ -525,4 +526,12 @@ TEST_F(MapFanWindowTest, TheDrivingDemonstrationRecentresTheOpenMapAtEachStep)
     EXPECT_EQ(seen, (QStringList{"N35.40.08.8 E139.45.24.1", "N35.40.09.8 E139.45.26.1", "N35.40.09.8 E139.45.26.1"}));
     EXPECT_EQ(panel(w, "Latitude"), QStringLiteral("N35.40.09.8"));
     EXPECT_EQ(msg.count(), 0);
+}
+
+TEST_F(MapFanWindowTest, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    MapFan* w = showIII();
+    ASSERT_NE(w, nullptr);
+    IMapWindow* boxes = w;
+    TestSupport::ExpectPositionTabOrder(boxes);
 }
