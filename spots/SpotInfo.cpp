@@ -16,8 +16,10 @@ InfoTarget InfoPath(const QString& discRoot, const QString& text)
         t.kind = InfoKind::Page;
     else if (tail == QLatin1String("WAV"))
         t.kind = InfoKind::Sound;
-    else
+    else {
+        t.kind = InfoKind::NotPlayable;
         return t;
+    }
     t.path = Paths::Resolve(discRoot, rest);
     return t;
 }

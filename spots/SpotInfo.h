@@ -8,15 +8,20 @@
 
 namespace Spots {
 
-enum class InfoKind { NotPlayable, Page, Sound };
+enum class InfoKind {
+    TooShort,     // the path has fewer than 6 characters
+    NotPlayable,  // it ends in neither "HTM" nor "WAV"
+    Page,
+    Sound,
+};
 
 struct InfoTarget {
-    InfoKind kind = InfoKind::NotPlayable;
+    InfoKind kind = InfoKind::TooShort;
     QString path;  // the file on the disc, whatever case the disc spells it in
 };
 
-// A path of fewer than 6 characters is not playable; the kind goes by the
-// path's last three characters, compared with letter case.
+// The kind goes by the path's last three characters, compared with letter
+// case; the path is resolved for a page or a sound only.
 InfoTarget InfoPath(const QString& discRoot, const QString& text);
 
 }  // namespace Spots

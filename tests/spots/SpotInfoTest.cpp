@@ -20,9 +20,9 @@ TEST(SpotInfo, KindsByTheLastThreeLetters)
         {"/cd/", "XVOICE/A1.WAV", InfoKind::Sound, "/cd/VOICE/A1.WAV"},
         {"/cd/", "\\SPOT\\A1.htm", InfoKind::NotPlayable, ""},  // letter case counts
         {"/cd/", "\\SPOT\\A1.TXT", InfoKind::NotPlayable, ""},
-        {"C:/", "", InfoKind::NotPlayable, ""},                  // the root alone is too short
+        {"C:/", "", InfoKind::TooShort, ""},                  // the root alone is too short
         {"C:/", "\\A.WAV", InfoKind::Sound, "C:/A.WAV"},         // six characters are enough
-        {"/", "x.WAV", InfoKind::NotPlayable, ""},               // five are not
+        {"/", "x.WAV", InfoKind::TooShort, ""},               // five are not
         {"/cd/", "\\..\\..\\etc\\x.HTM", InfoKind::Page, "/cd/etc/x.HTM"},  // never above the root
     };
     for (const Case& c : cases) {
