@@ -66,4 +66,17 @@ bool CheckMapOcx()
 
 bool CheckAtrasOcx() { return presentIn(Paths::SystemPath(), QStringLiteral("patlsctr.ocx")); }
 
+bool MapFanAvailable()
+{
+    if (GetMapFanPath().isEmpty())
+        return false;
+    const bool mapOcx = CheckMapOcx();
+    const bool mapFanOcx = CheckMapFanOcx();
+    return mapOcx || mapFanOcx;
+}
+
+bool AtrasAvailable() { return !GetAtrasPath().isEmpty() && CheckAtrasOcx(); }
+
+bool DefaultMapAvailable() { return GetMapView() != QLatin1String("0") ? AtrasAvailable() : MapFanAvailable(); }
+
 }  // namespace General

@@ -28,4 +28,12 @@ bool CheckMapFanOcx();
 bool CheckMapOcx();
 bool CheckAtrasOcx();
 
+// Whether a map can be shown, the one rule every window asks: MapFan with
+// MapFanPath set and CheckMapOcx or CheckMapFanOcx passing (both are asked,
+// in that order); ProAtlas with ProAtrasPath set and CheckAtrasOcx passing;
+// the default map is the one the MapView setting chooses ("0" MapFan).
+bool MapFanAvailable();
+bool AtrasAvailable();
+bool DefaultMapAvailable();
+
 }  // namespace General

@@ -100,7 +100,6 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
             // The positions read stay within the buffer: at most 3,000 are
             // taken, and bytes beyond a short file read as 0.
             const int p = L::Position(k);
-            step = QStringLiteral("地点番号");
             const QString label = QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
             step = QStringLiteral("経度");
             const std::uint32_t lon = Be32(p + L::LongitudePos);

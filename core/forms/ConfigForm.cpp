@@ -4,11 +4,13 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Dialogs.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
+#include "core/forms/WindowKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +32,7 @@ namespace {
 
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QString idx(const char* name, int i) { return QString::fromLatin1(name) + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'); }
+QString idx(const char* name, int i) { return WindowKit::Indexed(name, i); }
 
 void highlight(QLabel* l)
 {
@@ -71,30 +73,30 @@ void ConfigForm::buildControls()
 {
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    SSTab1 = FolderLists::Named(new QTabWidget(this), QStringLiteral("SSTab1"));
+    SSTab1 = WindowKit::Named(new QTabWidget(this), QStringLiteral("SSTab1"));
     top->addWidget(SSTab1);
 
     // Tab 0: the card.
     {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
-        Label3 = FolderLists::Named(new QLabel(S("PCｶｰﾄﾞのﾊﾟｽ(&P)："), page), QStringLiteral("Label3"));
-        Drive = FolderLists::Named(new DriveListBox(page), QStringLiteral("Drive"));
+        Label3 = WindowKit::Named(new QLabel(S("PCｶｰﾄﾞのﾊﾟｽ(&P)："), page), QStringLiteral("Label3"));
+        Drive = WindowKit::Named(new DriveListBox(page), QStringLiteral("Drive"));
         Label3->setBuddy(Drive);
-        DirList = FolderLists::Named(new DirListBox(page), QStringLiteral("DirList"));
-        File = FolderLists::Named(new FileListBox(page), QStringLiteral("File"));
+        DirList = WindowKit::Named(new DirListBox(page), QStringLiteral("DirList"));
+        File = WindowKit::Named(new FileListBox(page), QStringLiteral("File"));
         File->setFocusPolicy(Qt::NoFocus);
         QPalette fp = File->palette();
         fp.setColor(QPalette::Base, fp.color(QPalette::Button));
         File->setPalette(fp);
-        PathLabel = FolderLists::Named(new QLabel(page), QStringLiteral("PathLabel"));
+        PathLabel = WindowKit::Named(new QLabel(page), QStringLiteral("PathLabel"));
         PathLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         PathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Label4 = FolderLists::Named(new QLabel(S("PCｶｰﾄﾞに直接ｱｸｾｽする場合には、ﾙｰﾄﾌｫﾙﾀﾞｰ を指定して下さい。　仮想ﾄﾞﾗｲﾌﾞ の場合には ｵｰﾌﾟﾆﾝｸﾞGIFｲﾒｰｼﾞ を格納するﾌｫﾙﾀﾞｰを指定して下さい。"), page),
+        Label4 = WindowKit::Named(new QLabel(S("PCｶｰﾄﾞに直接ｱｸｾｽする場合には、ﾙｰﾄﾌｫﾙﾀﾞｰ を指定して下さい。　仮想ﾄﾞﾗｲﾌﾞ の場合には ｵｰﾌﾟﾆﾝｸﾞGIFｲﾒｰｼﾞ を格納するﾌｫﾙﾀﾞｰを指定して下さい。"), page),
                        QStringLiteral("Label4"));
         highlight(Label4);
-        Label5 = FolderLists::Named(new QLabel(S("Vol.："), page), QStringLiteral("Label5"));
-        DefVol = FolderLists::Named(new QComboBox(page), QStringLiteral("DefVol"));
+        Label5 = WindowKit::Named(new QLabel(S("Vol.："), page), QStringLiteral("Label5"));
+        DefVol = WindowKit::Named(new QComboBox(page), QStringLiteral("DefVol"));
         DefVol->addItem(S("DVD Navigation MAP Vol.1 (D909/D707/D700)"));
         DefVol->addItem(S("DVD Navigation MAP Vol.2 (D919/D717/D710 CNDV-200)"));
         DefVol->setCurrentIndex(-1);
@@ -113,12 +115,12 @@ void ConfigForm::buildControls()
     }
 
     auto pathRow = [this](QWidget* parent, QGridLayout* g, int row, int n, QLabel* label, const QString& tip) {
-        PathText[n] = FolderLists::Named(new QLineEdit(parent), idx("PathText", n));
+        PathText[n] = WindowKit::Named(new QLineEdit(parent), idx("PathText", n));
         PathText[n]->setMinimumWidth(320);
         if (!tip.isEmpty())
             PathText[n]->setToolTip(tip);
         PathText[n]->installEventFilter(this);
-        FileSel[n] = FolderLists::Named(new QPushButton(QStringLiteral("..."), parent), idx("FileSel", n));
+        FileSel[n] = WindowKit::Named(new QPushButton(QStringLiteral("..."), parent), idx("FileSel", n));
         FileSel[n]->setAutoDefault(false);
         FileSel[n]->setFixedWidth(32);
         label->setBuddy(PathText[n]);
@@ -133,13 +135,13 @@ void ConfigForm::buildControls()
     {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
-        Label2[3] = FolderLists::Named(new QLabel(S("軌跡変換 by Ardley氏の実行ﾌｧｲﾙ(&K)："), page), idx("Label2", 3));
+        Label2[3] = WindowKit::Named(new QLabel(S("軌跡変換 by Ardley氏の実行ﾌｧｲﾙ(&K)："), page), idx("Label2", 3));
         pathRow(page, g, 0, 4, Label2[3], QString());
-        Label2[1] = FolderLists::Named(new QLabel(S("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙ(&B)："), page), idx("Label2", 1));
+        Label2[1] = WindowKit::Named(new QLabel(S("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙ(&B)："), page), idx("Label2", 1));
         pathRow(page, g, 2, 2, Label2[1], S("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
-        Label2[2] = FolderLists::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面編集(GIF編集)ﾂｰﾙの実行ﾌｧｲﾙ(&G)："), page), idx("Label2", 2));
+        Label2[2] = WindowKit::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面編集(GIF編集)ﾂｰﾙの実行ﾌｧｲﾙ(&G)："), page), idx("Label2", 2));
         pathRow(page, g, 4, 3, Label2[2], S("GIFﾌｧｲﾙ編集ﾂｰﾙの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
-        Label10 = FolderLists::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面は、ﾜｲﾄﾞ画面で448(横)ﾄﾞｯﾄ×240(縦)ﾄﾞｯﾄ×256色、標準画面で320ﾄﾞｯﾄ(横)×240ﾄﾞｯﾄ(縦)×256色です。)のGIFﾌｫｰﾏｯﾄ形式で下記ﾌｧｲﾙ名で保存することにより、ｶｽﾀﾏｲｽﾞ可能です。ｵｰﾌﾟﾆﾝｸﾞ画面のﾌｧｲﾙはPCｶｰﾄﾞのﾙｰﾄﾃﾞｨﾚｸﾄﾘｨ(一番上の階層)に配置する必要があります。"), page),
+        Label10 = WindowKit::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面は、ﾜｲﾄﾞ画面で448(横)ﾄﾞｯﾄ×240(縦)ﾄﾞｯﾄ×256色、標準画面で320ﾄﾞｯﾄ(横)×240ﾄﾞｯﾄ(縦)×256色です。)のGIFﾌｫｰﾏｯﾄ形式で下記ﾌｧｲﾙ名で保存することにより、ｶｽﾀﾏｲｽﾞ可能です。ｵｰﾌﾟﾆﾝｸﾞ画面のﾌｧｲﾙはPCｶｰﾄﾞのﾙｰﾄﾃﾞｨﾚｸﾄﾘｨ(一番上の階層)に配置する必要があります。"), page),
                         QStringLiteral("Label10"));
         highlight(Label10);
         g->addWidget(Label10, 6, 0, 1, 2);
@@ -148,13 +150,13 @@ void ConfigForm::buildControls()
         // Shown in the order morning, day, night, late night.
         const int shownOrder[4] = {0, 1, 3, 2};
         for (int i = 0; i < 4; ++i)
-            Label11[i] = FolderLists::Named(new QLabel(S(pics[i]), page), idx("Label11", i));
+            Label11[i] = WindowKit::Named(new QLabel(S(pics[i]), page), idx("Label11", i));
         for (int r = 0; r < 4; ++r)
             g->addWidget(Label11[shownOrder[r]], 7 + r, 0, 1, 2);
-        Frame1 = FolderLists::Named(new QGroupBox(S("ﾓﾆﾀﾀｲﾌﾟ"), page), QStringLiteral("Frame1"));
+        Frame1 = WindowKit::Named(new QGroupBox(S("ﾓﾆﾀﾀｲﾌﾟ"), page), QStringLiteral("Frame1"));
         auto* fl = new QHBoxLayout(Frame1);
-        Monitor[0] = FolderLists::Named(new QRadioButton(S("ﾜｲﾄﾞ(W) 448×240ﾄﾞｯﾄ対応"), Frame1), idx("Monitor", 0));
-        Monitor[1] = FolderLists::Named(new QRadioButton(S("標準(&N) 320×240ﾄﾞｯﾄ対応"), Frame1), idx("Monitor", 1));
+        Monitor[0] = WindowKit::Named(new QRadioButton(S("ﾜｲﾄﾞ(W) 448×240ﾄﾞｯﾄ対応"), Frame1), idx("Monitor", 0));
+        Monitor[1] = WindowKit::Named(new QRadioButton(S("標準(&N) 320×240ﾄﾞｯﾄ対応"), Frame1), idx("Monitor", 1));
         fl->addWidget(Monitor[0]);
         fl->addWidget(Monitor[1]);
         Monitor[0]->setChecked(true);
@@ -166,36 +168,36 @@ void ConfigForm::buildControls()
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        Frame5 = FolderLists::Named(new QGroupBox(S("MapFan"), page), QStringLiteral("Frame5"));
+        Frame5 = WindowKit::Named(new QGroupBox(S("MapFan"), page), QStringLiteral("Frame5"));
         auto* g5 = new QGridLayout(Frame5);
-        Label1 = FolderLists::Named(new QLabel(S("MapFanの実行ﾌｧｲﾙ(&M)："), Frame5), QStringLiteral("Label1"));
+        Label1 = WindowKit::Named(new QLabel(S("MapFanの実行ﾌｧｲﾙ(&M)："), Frame5), QStringLiteral("Label1"));
         pathRow(Frame5, g5, 0, 0, Label1, S("MapFanの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
-        Frame2 = FolderLists::Named(new QGroupBox(S("Version"), Frame5), QStringLiteral("Frame2"));
+        Frame2 = WindowKit::Named(new QGroupBox(S("Version"), Frame5), QStringLiteral("Frame2"));
         auto* l2 = new QHBoxLayout(Frame2);
-        MapFanType[0] = FolderLists::Named(new QRadioButton(S("MapFanⅡ"), Frame2), idx("MapFanType", 0));
-        MapFanType[1] = FolderLists::Named(new QRadioButton(S("MapFanⅢ"), Frame2), idx("MapFanType", 1));
+        MapFanType[0] = WindowKit::Named(new QRadioButton(S("MapFanⅡ"), Frame2), idx("MapFanType", 0));
+        MapFanType[1] = WindowKit::Named(new QRadioButton(S("MapFanⅢ"), Frame2), idx("MapFanType", 1));
         l2->addWidget(MapFanType[0]);
         l2->addWidget(MapFanType[1]);
         MapFanType[0]->setChecked(true);
         g5->addWidget(Frame2, 2, 0, 1, 2);
         v->addWidget(Frame5);
 
-        Frame3[0] = FolderLists::Named(new QGroupBox(S("ProAtras"), page), idx("Frame3", 0));
+        Frame3[0] = WindowKit::Named(new QGroupBox(S("ProAtras"), page), idx("Frame3", 0));
         auto* g3 = new QGridLayout(Frame3[0]);
-        Label2[0] = FolderLists::Named(new QLabel(S("ProAtrasの実行ﾌｧｲﾙ(&A)："), Frame3[0]), idx("Label2", 0));
+        Label2[0] = WindowKit::Named(new QLabel(S("ProAtrasの実行ﾌｧｲﾙ(&A)："), Frame3[0]), idx("Label2", 0));
         pathRow(Frame3[0], g3, 0, 1, Label2[0], S("ProAtras97の実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
-        Frame6 = FolderLists::Named(new QGroupBox(S("Version"), Frame3[0]), QStringLiteral("Frame6"));
+        Frame6 = WindowKit::Named(new QGroupBox(S("Version"), Frame3[0]), QStringLiteral("Frame6"));
         auto* l6 = new QHBoxLayout(Frame6);
-        AtrasVer[0] = FolderLists::Named(new QRadioButton(S("ProAtras97"), Frame6), idx("AtrasVer", 0));
-        AtrasVer[1] = FolderLists::Named(new QRadioButton(S("ProAtras98"), Frame6), idx("AtrasVer", 1));
+        AtrasVer[0] = WindowKit::Named(new QRadioButton(S("ProAtras97"), Frame6), idx("AtrasVer", 0));
+        AtrasVer[1] = WindowKit::Named(new QRadioButton(S("ProAtras98"), Frame6), idx("AtrasVer", 1));
         l6->addWidget(AtrasVer[0]);
         l6->addWidget(AtrasVer[1]);
         AtrasVer[0]->setChecked(true);
-        Frame3[1] = FolderLists::Named(new QGroupBox(S("ProAtrasの種類"), Frame3[0]), idx("Frame3", 1));
+        Frame3[1] = WindowKit::Named(new QGroupBox(S("ProAtrasの種類"), Frame3[0]), idx("Frame3", 1));
         auto* l31 = new QHBoxLayout(Frame3[1]);
         const char* areas[4] = {"首都圏", "東海", "近畿", "日本広域"};
         for (int i = 0; i < 4; ++i) {
-            AtrasType[i] = FolderLists::Named(new QRadioButton(S(areas[i]), Frame3[1]), idx("AtrasType", i));
+            AtrasType[i] = WindowKit::Named(new QRadioButton(S(areas[i]), Frame3[1]), idx("AtrasType", i));
             l31->addWidget(AtrasType[i]);
         }
         AtrasType[0]->setChecked(true);
@@ -205,16 +207,16 @@ void ConfigForm::buildControls()
         g3->addLayout(row, 2, 0, 1, 2);
         v->addWidget(Frame3[0]);
 
-        Frame4 = FolderLists::Named(new QGroupBox(S("地図表示のﾃﾞﾌｫﾙﾄ"), page), QStringLiteral("Frame4"));
+        Frame4 = WindowKit::Named(new QGroupBox(S("地図表示のﾃﾞﾌｫﾙﾄ"), page), QStringLiteral("Frame4"));
         auto* l4 = new QHBoxLayout(Frame4);
-        MapView[0] = FolderLists::Named(new QRadioButton(S("MapFan"), Frame4), idx("MapView", 0));
-        MapView[1] = FolderLists::Named(new QRadioButton(S("ProAtras"), Frame4), idx("MapView", 1));
+        MapView[0] = WindowKit::Named(new QRadioButton(S("MapFan"), Frame4), idx("MapView", 0));
+        MapView[1] = WindowKit::Named(new QRadioButton(S("ProAtras"), Frame4), idx("MapView", 1));
         l4->addWidget(MapView[0]);
         l4->addWidget(MapView[1]);
         MapView[0]->setChecked(true);
         v->addWidget(Frame4);
-        MapAutoView = FolderLists::Named(new QCheckBox(S("起動時に地図を表示します。"), page), QStringLiteral("MapAutoView"));
-        DiskCheck = FolderLists::Named(new QCheckBox(S("地図ﾃﾞｨｽｸの確認は行わない。"), page), QStringLiteral("DiskCheck"));
+        MapAutoView = WindowKit::Named(new QCheckBox(S("起動時に地図を表示します。"), page), QStringLiteral("MapAutoView"));
+        DiskCheck = WindowKit::Named(new QCheckBox(S("地図ﾃﾞｨｽｸの確認は行わない。"), page), QStringLiteral("DiskCheck"));
         v->addWidget(MapAutoView);
         v->addWidget(DiskCheck);
         v->addStretch(1);
@@ -226,8 +228,8 @@ void ConfigForm::buildControls()
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
         auto discRow = [this](QWidget* parent, QGridLayout* g, int row, int n, QLabel* label) {
-            OverDrive[n] = FolderLists::Named(new QLineEdit(parent), idx("OverDrive", n));
-            DriveSel[n] = FolderLists::Named(new QPushButton(QStringLiteral("..."), parent), idx("DriveSel", n));
+            OverDrive[n] = WindowKit::Named(new QLineEdit(parent), idx("OverDrive", n));
+            DriveSel[n] = WindowKit::Named(new QPushButton(QStringLiteral("..."), parent), idx("DriveSel", n));
             DriveSel[n]->setAutoDefault(false);
             DriveSel[n]->setFixedWidth(32);
             if (label) {
@@ -239,22 +241,22 @@ void ConfigForm::buildControls()
             connect(DriveSel[n], &QPushButton::clicked, this, [this, n] { DriveSel_Click(n); });
             connect(OverDrive[n], &QLineEdit::textChanged, this, &ConfigForm::enableOK);
         };
-        Frame7[0] = FolderLists::Named(new QGroupBox(S("変身具's BOX(&H)："), page), idx("Frame7", 0));
+        Frame7[0] = WindowKit::Named(new QGroupBox(S("変身具's BOX(&H)："), page), idx("Frame7", 0));
         auto* g0 = new QGridLayout(Frame7[0]);
         discRow(Frame7[0], g0, 0, 0, nullptr);
-        Frame7[1] = FolderLists::Named(new QGroupBox(S("Holiday Drive Partner(&D)："), page), idx("Frame7", 1));
+        Frame7[1] = WindowKit::Named(new QGroupBox(S("Holiday Drive Partner(&D)："), page), idx("Frame7", 1));
         auto* g1 = new QGridLayout(Frame7[1]);
-        Label7[1] = FolderLists::Named(new QLabel(S("(東)："), Frame7[1]), idx("Label7", 1));
-        Label7[2] = FolderLists::Named(new QLabel(S("(西)："), Frame7[1]), idx("Label7", 2));
+        Label7[1] = WindowKit::Named(new QLabel(S("(東)："), Frame7[1]), idx("Label7", 1));
+        Label7[2] = WindowKit::Named(new QLabel(S("(西)："), Frame7[1]), idx("Label7", 2));
         discRow(Frame7[1], g1, 0, 1, Label7[1]);
         discRow(Frame7[1], g1, 1, 2, Label7[2]);
-        Frame7[2] = FolderLists::Named(new QGroupBox(S("OptionオービスROM(&R)："), page), idx("Frame7", 2));
+        Frame7[2] = WindowKit::Named(new QGroupBox(S("OptionオービスROM(&R)："), page), idx("Frame7", 2));
         auto* g2 = new QGridLayout(Frame7[2]);
         discRow(Frame7[2], g2, 0, 3, nullptr);
-        Label8 = FolderLists::Named(new QLabel(S("[...]ﾎﾞﾀﾝでﾊﾟｽを指定する場合には、各ｵｰﾊﾞﾚｲﾃﾞｨｽｸの基本ﾌｧｲﾙを選択することにより、ﾊﾟｽの指定が行えます。各ｵｰﾊﾞﾚｲﾃﾞｨｽｸの基本ﾌｧｲﾙは[...]ﾎﾞﾀﾝを押すことにより、自動的に設定されますので、そのﾌｧｲﾙが存在する場所を指定してください。ﾊｰﾄﾞﾃﾞｨｽｸにCD-ROMｲﾒｰｼﾞをｺﾋﾟｰして利用する場合には、SUBSTｺﾏﾝﾄﾞにより、ﾄﾞﾗｲﾌﾞ文字を割り当てる必要があります。"), page),
+        Label8 = WindowKit::Named(new QLabel(S("[...]ﾎﾞﾀﾝでﾊﾟｽを指定する場合には、各ｵｰﾊﾞﾚｲﾃﾞｨｽｸの基本ﾌｧｲﾙを選択することにより、ﾊﾟｽの指定が行えます。各ｵｰﾊﾞﾚｲﾃﾞｨｽｸの基本ﾌｧｲﾙは[...]ﾎﾞﾀﾝを押すことにより、自動的に設定されますので、そのﾌｧｲﾙが存在する場所を指定してください。ﾊｰﾄﾞﾃﾞｨｽｸにCD-ROMｲﾒｰｼﾞをｺﾋﾟｰして利用する場合には、SUBSTｺﾏﾝﾄﾞにより、ﾄﾞﾗｲﾌﾞ文字を割り当てる必要があります。"), page),
                        QStringLiteral("Label8"));
         highlight(Label8);
-        Label6 = FolderLists::Named(new QLabel(page), QStringLiteral("Label6"));
+        Label6 = WindowKit::Named(new QLabel(page), QStringLiteral("Label6"));
         v->addWidget(Frame7[0]);
         v->addWidget(Frame7[1]);
         v->addWidget(Frame7[2]);
@@ -268,14 +270,14 @@ void ConfigForm::buildControls()
     {
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
-        Frame8 = FolderLists::Named(new QGroupBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰ(&D)："), page), QStringLiteral("Frame8"));
+        Frame8 = WindowKit::Named(new QGroupBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰ(&D)："), page), QStringLiteral("Frame8"));
         auto* g8 = new QGridLayout(Frame8);
-        OthCheck[0] = FolderLists::Named(new QCheckBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰを使用する。"), Frame8), idx("OthCheck", 0));
-        DocOption[0] = FolderLists::Named(new QRadioButton(S("内蔵ﾋﾞｭｱｰを使用する。(IE 3.0以降が必要)"), Frame8), idx("DocOption", 0));
-        DocOption[1] = FolderLists::Named(new QRadioButton(S("その他のWWWﾌﾞﾗｳｻﾞ："), Frame8), idx("DocOption", 1));
+        OthCheck[0] = WindowKit::Named(new QCheckBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰを使用する。"), Frame8), idx("OthCheck", 0));
+        DocOption[0] = WindowKit::Named(new QRadioButton(S("内蔵ﾋﾞｭｱｰを使用する。(IE 3.0以降が必要)"), Frame8), idx("DocOption", 0));
+        DocOption[1] = WindowKit::Named(new QRadioButton(S("その他のWWWﾌﾞﾗｳｻﾞ："), Frame8), idx("DocOption", 1));
         DocOption[0]->setChecked(true);
-        WWWname = FolderLists::Named(new QLineEdit(Frame8), QStringLiteral("WWWname"));
-        WWWSelect = FolderLists::Named(new QPushButton(QStringLiteral("..."), Frame8), QStringLiteral("WWWSelect"));
+        WWWname = WindowKit::Named(new QLineEdit(Frame8), QStringLiteral("WWWname"));
+        WWWSelect = WindowKit::Named(new QPushButton(QStringLiteral("..."), Frame8), QStringLiteral("WWWSelect"));
         WWWSelect->setAutoDefault(false);
         WWWSelect->setFixedWidth(32);
         g8->addWidget(OthCheck[0], 0, 0, 1, 3);
@@ -283,9 +285,9 @@ void ConfigForm::buildControls()
         g8->addWidget(DocOption[1], 2, 0, 1, 3);
         g8->addWidget(WWWname, 3, 0, 1, 2);
         g8->addWidget(WWWSelect, 3, 2);
-        Frame9 = FolderLists::Named(new QGroupBox(S("ｶﾞｲﾀﾞﾝｽ再生(&W)："), page), QStringLiteral("Frame9"));
+        Frame9 = WindowKit::Named(new QGroupBox(S("ｶﾞｲﾀﾞﾝｽ再生(&W)："), page), QStringLiteral("Frame9"));
         auto* l9 = new QVBoxLayout(Frame9);
-        OthCheck[1] = FolderLists::Named(new QCheckBox(S("WAVEｵｰﾃﾞｨｵの再生を行う。(ﾏﾙﾁﾒﾃﾞｨｱ環境が必要です。)"), Frame9), idx("OthCheck", 1));
+        OthCheck[1] = WindowKit::Named(new QCheckBox(S("WAVEｵｰﾃﾞｨｵの再生を行う。(ﾏﾙﾁﾒﾃﾞｨｱ環境が必要です。)"), Frame9), idx("OthCheck", 1));
         l9->addWidget(OthCheck[1]);
         v->addWidget(Frame8);
         v->addWidget(Frame9);
@@ -293,14 +295,14 @@ void ConfigForm::buildControls()
         SSTab1->addTab(page, S("その他"));
     }
 
-    OverWriteCheck = FolderLists::Named(new QCheckBox(S("「上書き保存」でﾊﾞｯｸｱｯﾌﾟを作成"), this), QStringLiteral("OverWriteCheck"));
-    FileViewCheck = FolderLists::Named(new QCheckBox(S("「ﾌｧｲﾙを開く」､「ﾌｧｲﾙ保守」でﾌｧｲﾙ内容を表示"), this), QStringLiteral("FileViewCheck"));
+    OverWriteCheck = WindowKit::Named(new QCheckBox(S("「上書き保存」でﾊﾞｯｸｱｯﾌﾟを作成"), this), QStringLiteral("OverWriteCheck"));
+    FileViewCheck = WindowKit::Named(new QCheckBox(S("「ﾌｧｲﾙを開く」､「ﾌｧｲﾙ保守」でﾌｧｲﾙ内容を表示"), this), QStringLiteral("FileViewCheck"));
     OverWriteCheck->setChecked(true);
     FileViewCheck->setChecked(true);
     top->addWidget(OverWriteCheck);
     top->addWidget(FileViewCheck);
-    OKCommand = FolderLists::Named(new QPushButton(S("OK(&O)"), this), QStringLiteral("OKCommand"));
-    CancelCommand = FolderLists::Named(new QPushButton(S("ｷｬﾝｾﾙ(&C)"), this), QStringLiteral("CancelCommand"));
+    OKCommand = WindowKit::Named(new QPushButton(S("OK(&O)"), this), QStringLiteral("OKCommand"));
+    CancelCommand = WindowKit::Named(new QPushButton(S("ｷｬﾝｾﾙ(&C)"), this), QStringLiteral("CancelCommand"));
     OKCommand->setDefault(true);
     CancelCommand->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -338,7 +340,7 @@ void ConfigForm::Form_Load()
     loading_ = true;
     // Centre on the main window.
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
 
     storedCardPath_ = General::GetCardPath();
     General::CurCardPath = storedCardPath_.isEmpty() ? Paths::AppPath() : storedCardPath_;

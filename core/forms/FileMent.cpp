@@ -7,14 +7,15 @@
 #include "core/Paths.h"
 #include "core/PointList.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Dialogs.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -82,7 +83,7 @@ FileMent::FileMent(QWidget* parent) : QDialog(parent)
 
 void FileMent::buildControls()
 {
-    using FolderLists::Named;
+    using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
@@ -162,7 +163,7 @@ void FileMent::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
 
     FolderLists::EnterCardPointFolder();
 
@@ -207,13 +208,14 @@ void FileMent::FileList_Click(int row)
     if (!FileViewCheck->isChecked())
         return;
     FileList->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    General::LoadCardFile(File->filePath(row));
-    InfoList->clear();
-    // Track files hold positions, not points: nothing to preview.
-    if (!isTrackFile(File->fileName(row)))
-        InfoList->addItems(General::CardPointNames(General::MaxPoints));
-    QApplication::restoreOverrideCursor();
+    {
+        WindowKit::WaitCursor wait;
+        General::LoadCardFile(File->filePath(row));
+        InfoList->clear();
+        // Track files hold positions, not points: nothing to preview.
+        if (!isTrackFile(File->fileName(row)))
+            InfoList->addItems(General::CardPointNames(General::MaxPoints));
+    }
     FileList->setEnabled(true);
     FileList->setFocus();
 }

@@ -7,7 +7,7 @@
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
-#include "core/forms/Windows.h"
+#include "core/forms/WindowKit.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 
 namespace FolderLists {
+
+using WindowKit::Named;
 
 Controls Build(QWidget* parent, const QString& caption)
 {
@@ -137,15 +139,6 @@ bool OfferDeletion(const QString& path, QSet<QString>& notDeletable)
     if (!QFile::remove(path))
         notDeletable.insert(path);  // a protected card
     return true;
-}
-
-void CentreOnMainWindow(QWidget* dialog)
-{
-    QWidget* main = Windows::MainWindow() ? Windows::MainWindow() : dialog->parentWidget();
-    if (!main)
-        return;
-    const QRect m = main->frameGeometry();
-    dialog->move(m.left() + (m.width() - dialog->width()) / 2, m.top() + (m.height() - dialog->height()) / 2);
 }
 
 }  // namespace FolderLists

@@ -19,19 +19,6 @@ class QWidget;
 
 namespace FolderLists {
 
-// Names a control for its member and returns it.
-template <class W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-template <class W>
-W* Named(W* w, const char* name)
-{
-    return Named(w, QString::fromLatin1(name));
-}
-
 struct Controls {
     QLabel* Label3 = nullptr;
     DriveListBox* Drive = nullptr;
@@ -79,8 +66,5 @@ void EnterCardFolder(const QString& subfolder, const QString& dataName);
 // notDeletable (the caller asks no more about those). True when the user
 // said Yes: the folder may have changed and is to be listed again.
 bool OfferDeletion(const QString& path, QSet<QString>& notDeletable);
-
-// Places a dialog over the middle of the main window (or its parent).
-void CentreOnMainWindow(QWidget* dialog);
 
 }  // namespace FolderLists

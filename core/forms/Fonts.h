@@ -1,21 +1,19 @@
-// The program's window font: "ＭＳ ゴシック" of the designed forms, mapped to
-// an installed Japanese Gothic font.
+// The program's one window font: "ＭＳ ゴシック" of the designed forms, mapped
+// once to an installed Japanese Gothic family and shared by every window.
 #pragma once
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
 
 namespace Fonts {
 
-inline QFont MsGothic(int pointSize = 9)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                   QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"),
-                   QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
-    f.setPointSize(pointSize);
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
+// The installed family that stands for "ＭＳ ゴシック": the first present of
+// "ＭＳ ゴシック", "MS Gothic", IPAGothic, IPAexGothic, Noto Sans Mono CJK JP,
+// Noto Sans CJK JP, VL Gothic and TakaoGothic. Looked up on the first call
+// only; empty when none is installed (the font then falls back by style).
+const QString& GothicFamily();
+
+// The window font in pointSize points.
+QFont MsGothic(int pointSize = 9);
 
 }  // namespace Fonts

@@ -1,8 +1,10 @@
 #include "core/forms/HeaderPropDialog.h"
 
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/PositionBoxes.h"
+#include "core/forms/WindowKit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,7 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using FolderLists::Named;
+using WindowKit::Named;
 
 HeaderPropDialog::HeaderPropDialog(QWidget* parent, const QString& objectName) : QDialog(parent)
 {
@@ -92,7 +94,7 @@ void HeaderPropDialog::enableOkOnChange(bool anyChange)
 void HeaderPropDialog::finishLoading()
 {
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
     Command1->setEnabled(false);
 }
 

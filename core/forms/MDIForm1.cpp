@@ -500,7 +500,10 @@ bool MDIForm1::closeChildren()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
-    if (!closeChildren()) {
+    Windows::SetShuttingDown(true);
+    const bool closed = closeChildren();
+    Windows::SetShuttingDown(false);
+    if (!closed) {
         // A window kept its unsaved data: the program goes on, nothing written.
         event->ignore();
         return;

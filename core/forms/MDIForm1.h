@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/forms/KeyedStatusBar.h"
+#include "core/forms/Windows.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,7 +17,7 @@ class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow, public IChildArrangement {
     Q_OBJECT
 public:
     explicit MDIForm1(QWidget* parent = nullptr);
@@ -43,11 +44,11 @@ public:
     void Check_Tool();
     void Check_MapTool();
 
-    // The window arrangements of the window menu.
-    void TileHorizontally();  // one above the other, each the full width
-    void TileVertically();    // side by side, each the full height
-    void Cascade();
-    void ArrangeIcons();      // minimised windows in a row along the bottom
+    // The window arrangements of the window menu (IChildArrangement).
+    void TileHorizontally() override;
+    void TileVertically() override;
+    void Cascade() override;
+    void ArrangeIcons() override;
 
     // The frame's restored place and size in twips, as written at shutdown.
     QRect RestoredTwips() const;

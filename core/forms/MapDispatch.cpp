@@ -70,6 +70,20 @@ bool confirmDisc(bool& checked, bool ask, const QString& text)
 
 }  // namespace
 
+bool ShowDefaultMap(const std::function<void()>& showMapFan, const std::function<void()>& showAtras)
+{
+    const bool atras = GetMapView() != QLatin1String("0");
+    if (atras ? AtrasAvailable() : MapFanAvailable()) {
+        (atras ? showAtras : showMapFan)();
+        return true;
+    }
+    MsgBox((atras ? QStringLiteral("ProAtrasの地図表示は利用できる環境ではありません。")
+                  : QStringLiteral("MapFanの地図表示は利用できる環境ではありません。")) +
+               QStringLiteral("\r環境設定及び動作環境を確認してください。"),
+           Vb::OKOnly);
+    return false;
+}
+
 QString ConfiguredMapFanWindow()
 {
     return settingIsZero(QStringLiteral("MapFanType")) ? Windows::MapFan2 : Windows::MapFan;

@@ -15,6 +15,7 @@
 #include "core/MapPosition.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -39,6 +40,12 @@ MapViewResult MapFanView(QWidget* caller, const QString& n0, const QString& n1, 
 MapViewResult AtrasView(QWidget* caller, const QString& n0, const QString& n1, const QString& n2,
                         const QString& n3, const QString& e0, const QString& e1, const QString& e2,
                         const QString& e3);
+
+// The map the MapView setting chooses: when it can be shown
+// (General::DefaultMapAvailable) showMapFan or showAtras runs and the result
+// is true; otherwise a message says that map cannot be shown here
+// ("…の地図表示は利用できる環境ではありません。…") and the result is false.
+bool ShowDefaultMap(const std::function<void()>& showMapFan, const std::function<void()>& showAtras);
 
 // The map windows chosen by the settings MapFanType and AtrasVer.
 QString ConfiguredMapFanWindow();

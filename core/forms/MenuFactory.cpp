@@ -5,7 +5,8 @@
 #include "core/Services.h"
 #include "core/Settings.h"
 #include "core/forms/Dialogs.h"
-#include "core/forms/MDIForm1.h"
+#include "core/forms/KeyedStatusBar.h"
+#include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 
 #include <QAction>
@@ -17,7 +18,7 @@
 
 namespace MenuFactory {
 
-QString Indexed(const QString& name, int index) { return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'); }
+using WindowKit::Indexed;
 
 QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption)
 {
@@ -56,7 +57,8 @@ namespace {
 // The dialogs' parent, when the owner still exists.
 QWidget* parentOf(const QPointer<QWidget>& owner) { return owner ? owner.data() : Windows::MainWindow(); }
 
-MDIForm1* frame() { return qobject_cast<MDIForm1*>(Windows::MainWindow()); }
+// The main window's arrangements, when there is a main window.
+IChildArrangement* frame() { return dynamic_cast<IChildArrangement*>(Windows::MainWindow()); }
 
 void connect(QAction* a, std::function<void()> f)
 {
@@ -106,10 +108,13 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& o)
     if (o.binEdit)
         connect(AddItem(menu, p + QStringLiteral("Tool_BinEdit"), QStringLiteral("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀを起動(&B)...")),
                 [] { General::BinEditStart(); });
-    AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
-    QAction* fileMent = AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
-    if (o.fileMentAction)
-        connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    if (o.fileMent) {
+        AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
+        QAction* fileMent =
+            AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
+        if (o.fileMentAction)
+            connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    }
     AddSeparator(menu, p + QStringLiteral("Tool_Sep3"));
     connect(AddItem(menu, p + QStringLiteral("Tool_Config"), QStringLiteral("環境設定(&C)...")),
             [own, check = o.checkTool] {
@@ -155,19 +160,19 @@ void FillWindowMenu(QMenu* menu)
     // passed on as an arrangement code.
     const QString name = QStringLiteral("mnuWundow_Command");
     connect(AddItem(menu, Indexed(name, 0), QStringLiteral("上下に並べて表示(&H)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->TileHorizontally();
     });
     connect(AddItem(menu, Indexed(name, 1), QStringLiteral("左右に並べて表示(&V)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->TileVertically();
     });
     connect(AddItem(menu, Indexed(name, 2), QStringLiteral("重ねて表示(&C)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->Cascade();
     });
     connect(AddItem(menu, Indexed(name, 3), QStringLiteral("ｱｲｺﾝの整列(&I)")), [] {
-        if (MDIForm1* f = frame())
+        if (IChildArrangement* f = frame())
             f->ArrangeIcons();
     });
 }
@@ -250,14 +255,8 @@ MapToolState CheckMapTool(const QObject* root, const QString& prefix)
     const auto name = [&prefix](const char* n) { return prefix + QString::fromLatin1(n); };
     const bool inSubmenus = Item(root, name("Tool_MapFan_Menu")) || Item(root, name("Tool_Atras_Menu"));
 
-    if (!General::GetMapFanPath().isEmpty()) {
-        // Both checks are asked, in this order, as the rule states.
-        const bool mapOcx = General::CheckMapOcx();
-        const bool mapFanOcx = General::CheckMapFanOcx();
-        state.mapFan = mapOcx || mapFanOcx;
-    }
-    if (!General::GetAtrasPath().isEmpty())
-        state.atras = General::CheckAtrasOcx();
+    state.mapFan = General::MapFanAvailable();
+    state.atras = General::AtrasAvailable();
 
     if (!inSubmenus) {
         if (!General::GetMapFanPath().isEmpty())
@@ -305,31 +304,25 @@ MapToolState CheckTool(const QObject* root, const QString& prefix)
     return state;
 }
 
+void ShowMapState(const MapToolState& state, QAction* popupMapView, KeyedStatusBar* bar)
+{
+    const bool any = state.mapFan || state.atras;
+    if (popupMapView)
+        popupMapView->setEnabled(any);
+    const QString key = QStringLiteral("MapView");
+    const QString tip = state.atras    ? QStringLiteral("ProAtrasの地図を表示します。")
+                        : state.mapFan ? QStringLiteral("MapFanの地図を表示します。")
+                                       : QStringLiteral("地図を表示します。");
+    bar->setPanel(key, QStringLiteral("地図表示"), tip);
+    bar->setPanelEnabled(key, any);
+}
+
 void ShowHelpIndex()
 {
     const QString page = Paths::Resolve(Paths::AppPath(), QStringLiteral("Wendlock.html"));
     // Nothing to open is not reported, as a failed start of the viewer is not.
     if (QFileInfo(page).isFile())
         Services::OpenUrl(page);
-}
-
-QAction* MakeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& key)
-{
-    auto* a = new QAction(caption, owner);
-    a->setObjectName(name);
-    if (!key.isEmpty()) {
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    return a;
-}
-
-void SetEnabledByName(const QObject* root, const QString& name, bool on)
-{
-    for (QAction* a : root->findChildren<QAction*>(name))
-        a->setEnabled(on);
-    for (QMenu* m : root->findChildren<QMenu*>(name))
-        m->menuAction()->setEnabled(on);
 }
 
 }  // namespace MenuFactory

@@ -1,7 +1,8 @@
 // The menus that the main window and every child window carry alike: the
 // tool, overlay, window and help menus. Each item is a QAction whose
 // objectName is the item's name (indexed items as "Name(i)"), with its
-// caption and shortcut, wired to the shared commands. A submenu's QMenu and
+// caption and shortcut, wired to the shared commands (names and actions
+// through WindowKit). A submenu's QMenu and
 // its menu action both carry the submenu's name.
 //
 // Check_Tool and Check_MapTool of every window apply the same rules to that
@@ -9,11 +10,10 @@
 // name under the object that holds the window's menus.
 #pragma once
 
-#include <QKeySequence>
-
 #include <QString>
 #include <functional>
 
+class KeyedStatusBar;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -21,9 +21,6 @@ class QObject;
 class QWidget;
 
 namespace MenuFactory {
-
-// "Name(i)": the objectName of item i of an indexed item.
-QString Indexed(const QString& name, int index);
 
 // Where the map programs' launch items stand in the tool menu.
 enum class MapItems {
@@ -36,6 +33,7 @@ enum class MapItems {
 struct ToolOptions {
     MapItems mapItems = MapItems::Submenus;
     bool binEdit = true;         // some viewers have no binary-editor item
+    bool fileMent = true;        // the voice viewer and the viewers' pop-up copies have no maintenance item
     bool fileMentAction = true;  // some viewers leave the maintenance item without an action
     // Run after the settings dialog closes: the window's own Check_Tool.
     std::function<void()> checkTool;
@@ -69,24 +67,18 @@ QAction* AddSeparator(QMenu* menu, const QString& name);
 // The item (action, or the menu action of a submenu) named name under root.
 QAction* Item(const QObject* root, const QString& name);
 
-// A window's own command: an action named name, with a shortcut local to
-// the window (and its children) when one is given.
-QAction* MakeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& key = {});
-// Enables or disables every action and submenu named name under root.
-void SetEnabledByName(const QObject* root, const QString& name, bool on);
-
 // What CheckMapTool found, for a window's own extras (a map button, a
 // status panel).
 struct MapToolState {
-    bool mapFan = false;  // MapFanPath set and a MapFan control-file check passed
-    bool atras = false;   // ProAtrasPath set and the ProAtlas check passed
+    bool mapFan = false;  // General::MapFanAvailable()
+    bool atras = false;   // General::AtrasAvailable()
 };
 
 // The map-item rules on the items under root (names with prefix):
 // - the launch items directly in the tool menu (no Tool_MapFan_Menu): with
 //   MapFanPath empty Tool_MapFan keeps its state, otherwise it is enabled
-//   exactly when CheckMapOcx or CheckMapFanOcx passes; Tool_Atras likewise
-//   with ProAtrasPath and CheckAtrasOcx;
+//   exactly when General::MapFanAvailable(); Tool_Atras likewise with
+//   ProAtrasPath and General::AtrasAvailable();
 // - the launch items in submenus: with MapFanPath empty Tool_MapFan_Menu is
 //   disabled; otherwise it is enabled, and Tool_MapFan_Active is enabled
 //   when a MapFan check passes, else Tool_MapFan_Active and the submenu are
@@ -98,6 +90,13 @@ MapToolState CheckMapTool(const QObject* root, const QString& prefix = QString()
 // CheckMapTool, then Tool_Kiseki, Tool_BinEdit and the submenu Tool_Opning
 // enabled exactly when KisekiPath, BinEditPath and GifEditPath are set.
 MapToolState CheckTool(const QObject* root, const QString& prefix = QString());
+
+// What an editor adds to the map rules: its pop-up's map item (when given)
+// and the "MapView" panel of its status bar ("地図表示") are enabled when a
+// map can be shown, the panel's tip naming that map ("ProAtrasの地図を表示
+// します。" before "MapFanの地図を表示します。"; else "地図を表示します。").
+// A default state disables both.
+void ShowMapState(const MapToolState& state, QAction* popupMapView, KeyedStatusBar* bar);
 
 // Help_Index: opens Wendlock.html of the program folder in the browser.
 void ShowHelpIndex();

@@ -1,6 +1,7 @@
 #include "core/forms/PositionBoxes.h"
 
 #include "core/Services.h"
+#include "core/forms/WindowKit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,24 +12,18 @@
 
 namespace PositionBoxes {
 
-QString Name(bool east, int index, Names names)
+QString Name(bool east, int index)
 {
-    const QString base = east ? QStringLiteral("PosiDataE") : QStringLiteral("PosiDataN");
-    return names == Names::Indexed ? QStringLiteral("%1(%2)").arg(base).arg(index) : base + QString::number(index);
+    return WindowKit::Indexed(east ? QStringLiteral("PosiDataE") : QStringLiteral("PosiDataN"), index);
 }
 
-QLineEdit* Make(QWidget* parent, bool east, int index, Names names)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(Name(east, index, names));
-    return box;
-}
+QLineEdit* Make(QWidget* parent, bool east, int index) { return WindowKit::Named(new QLineEdit(parent), Name(east, index)); }
 
-void MakeHidden(QWidget* frame, QLineEdit* (&north)[4], QLineEdit* (&east)[4], Names names)
+void MakeHidden(QWidget* frame, QLineEdit* (&north)[4], QLineEdit* (&east)[4])
 {
     for (int i = 0; i < 4; ++i) {
-        north[i] = Make(frame, false, i, names);
-        east[i] = Make(frame, true, i, names);
+        north[i] = Make(frame, false, i);
+        east[i] = Make(frame, true, i);
     }
 }
 

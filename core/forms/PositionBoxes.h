@@ -15,16 +15,14 @@ class QWidget;
 
 namespace PositionBoxes {
 
-// How the boxes are named: "PosiDataN(0)" (Indexed) or "PosiDataN0" (Plain).
-enum class Names { Indexed, Plain };
-
-QString Name(bool east, int index, Names names);
+// A box's name: "PosiDataN(0)" ... "PosiDataE(3)".
+QString Name(bool east, int index);
 
 // One box of parent, named.
-QLineEdit* Make(QWidget* parent, bool east, int index, Names names);
+QLineEdit* Make(QWidget* parent, bool east, int index);
 
 // The eight boxes of a hidden frame, made N0, E0, N1, E1, ...
-void MakeHidden(QWidget* frame, QLineEdit* (&north)[4], QLineEdit* (&east)[4], Names names);
+void MakeHidden(QWidget* frame, QLineEdit* (&north)[4], QLineEdit* (&east)[4]);
 
 // The box at index, null outside 0 to 3.
 QLineEdit* At(QLineEdit* const (&boxes)[4], int index);

@@ -3,12 +3,15 @@
 #include "core/CardFile.h"
 #include "core/MsgBox.h"
 #include "core/Services.h"
+#include "core/forms/WindowKit.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 QPointer<QWidget> g_parent;
@@ -67,14 +70,13 @@ namespace WidgetServices {
 void InstallWaitCursor()
 {
     General::SetCodecWaitCursor([](bool busy) {
-        static bool shown = false;
-        if (busy == shown)
-            return;
-        shown = busy;
-        if (busy)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
+        // Shown once however often the codecs ask (and never taken away
+        // after the application has gone).
+        static std::unique_ptr<WindowKit::WaitCursor>* shown = new std::unique_ptr<WindowKit::WaitCursor>;
+        if (busy && !*shown)
+            *shown = std::make_unique<WindowKit::WaitCursor>();
+        else if (!busy)
+            shown->reset();
     });
 }
 

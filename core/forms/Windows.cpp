@@ -45,6 +45,12 @@ void SetMainStatusHandler(std::function<void(const QString&, const QString&, con
 QWidget* MainWindow() { return mainWindow().data(); }
 void SetMainWindow(QWidget* window) { mainWindow() = window; }
 
+namespace {
+bool g_shuttingDown = false;
+}
+bool ShuttingDown() { return g_shuttingDown; }
+void SetShuttingDown(bool on) { g_shuttingDown = on; }
+
 QStringList ShutdownOrder()
 {
     return {PointEditor, TraceEditor, MapFan,   MapFan2,  AtrasMap, AtrasMap98, PointProp,

@@ -55,6 +55,12 @@ void SetMainStatusHandler(std::function<void(const QString&, const QString&, con
 QWidget* MainWindow();
 void SetMainWindow(QWidget* window);
 
+// True while the main window unloads its children at shutdown; a window
+// that had to refuse then (a job still running) repeats the shutdown
+// (closes the main window again) once it has closed.
+bool ShuttingDown();
+void SetShuttingDown(bool on);
+
 // The window when it is loaded, else nullptr.
 QWidget* Find(const QString& name);
 
@@ -83,6 +89,31 @@ public:
     virtual void MapViewClick() = 0;
     // The editor's open command (asks for a file and reads it).
     virtual void DataFileOpen() = 0;
+};
+
+// The rows of an editor's list as the windows that show or edit one row ask
+// for them (the property windows, the map windows, the viewers), without
+// reading the editor's widgets or the texts of its columns. View rows count
+// from 0 in the order the list shows them (the point editor's list may be
+// sorted; the track editor's never is); data indexes are the rows' places in
+// the editor's lists.
+class IEditorRows {
+public:
+    virtual ~IEditorRows() = default;
+    // Rows in the list.
+    virtual int RowCount() const = 0;
+    // The data index shown in view row viewRow; -1 outside the list.
+    virtual int DataIndexOfRow(int viewRow) const = 0;
+    // The view row that shows data index dataIndex; -1 when no row does.
+    virtual int RowOfDataIndex(int dataIndex) const = 0;
+    // The current row's data index; -1 without a current row.
+    virtual int CurrentDataIndex() const = 0;
+    // Makes the row before (delta < 0) or after (delta > 0) the current one,
+    // in view order, the only selected and the current row, and returns its
+    // data index. At either end nothing changes and the result is -1. The
+    // caller refreshes what shows the row (the editor's own follow-ups do not
+    // run).
+    virtual int StepRow(int delta) = 0;
 };
 
 // What the disc and spot viewers and core need of the point editor.
@@ -122,6 +153,17 @@ public:
     virtual QLineEdit* PosiDataN(int index) = 0;
     virtual QLineEdit* PosiDataE(int index) = 0;
     virtual void SetPosiTable() = 0;
+};
+
+// The main window's arrangements of its child windows (the window menu's
+// items; each has its own routine).
+class IChildArrangement {
+public:
+    virtual ~IChildArrangement() = default;
+    virtual void TileHorizontally() = 0;  // one above the other, each the full width
+    virtual void TileVertically() = 0;    // side by side, each the full height
+    virtual void Cascade() = 0;
+    virtual void ArrangeIcons() = 0;      // minimised windows in a row along the bottom
 };
 
 template <class T>

@@ -4,6 +4,7 @@
 
 #include "core/CoreCommands.h"
 #include "core/MsgBox.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Dialogs.h"
 #include "core/forms/Windows.h"
 
@@ -199,8 +200,7 @@ void frmAbout::showEvent(QShowEvent* event)
     // Centred on the main window.
     if (QWidget* main = Windows::MainWindow()) {
         adjustSize();
-        const QRect m = main->frameGeometry();
-        move(m.x() + (m.width() - frameGeometry().width()) / 2, m.y() + (m.height() - frameGeometry().height()) / 2);
+        ChildPlacement::CentreOver(this, main);
     }
     QDialog::showEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "points/forms/AutoSetForm.h"
 
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
 #include "core/forms/Windows.h"
@@ -106,10 +107,8 @@ void AutoSetForm::showEvent(QShowEvent* event)
         return;
     centred_ = true;
     // Centred on the main window.
-    if (const QWidget* main = Windows::MainWindow()) {
-        const QRect g = main->frameGeometry();
-        move(g.left() + (g.width() - frameGeometry().width()) / 2, g.top() + (g.height() - frameGeometry().height()) / 2);
-    }
+    if (QWidget* main = Windows::MainWindow())
+        ChildPlacement::CentreOver(this, main);
 }
 
 void AutoSetForm::listClicked()

@@ -1,6 +1,7 @@
 #include "points/forms/DataMove.h"
 
 #include "core/MsgBox.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
 #include "core/forms/Windows.h"
@@ -107,10 +108,8 @@ void DataMove::showEvent(QShowEvent* event)
         return;
     centred_ = true;
     // Centred on the main window.
-    if (const QWidget* main = Windows::MainWindow()) {
-        const QRect g = main->frameGeometry();
-        move(g.left() + (g.width() - frameGeometry().width()) / 2, g.top() + (g.height() - frameGeometry().height()) / 2);
-    }
+    if (QWidget* main = Windows::MainWindow())
+        ChildPlacement::CentreOver(this, main);
 }
 
 void DataMove::appendItem(int n, const QString& name)

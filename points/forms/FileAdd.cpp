@@ -6,13 +6,14 @@
 #include "core/Paths.h"
 #include "core/PointCodec.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-
+#include "core/forms/WindowKit.h"
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -45,7 +46,7 @@ QString FileAdd::Pattern(int kind)
 
 void FileAdd::buildControls()
 {
-    using FolderLists::Named;
+    using WindowKit::Named;
     const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
     Label3 = lists3.Label3;
     Drive = lists3.Drive;
@@ -96,7 +97,7 @@ void FileAdd::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
 
     FolderLists::EnterCardPointFolder();
 
@@ -145,7 +146,7 @@ void FileAdd::FileList_Click(int row)
     SelectCommand[0]->setEnabled(false);
     SelectCommand[1]->setEnabled(false);
     {
-        PointImport::WaitCursor wait;
+        WindowKit::WaitCursor wait;
         // A file that cannot be read leaves the fresh buffer empty: no names.
         General::LoadCardFile(File->filePath(row));
         PointImport::Refill(InfoList, filling_, General::CardPointNames(255));

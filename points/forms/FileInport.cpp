@@ -6,12 +6,14 @@
 #include "core/Paths.h"
 #include "core/PointCodec.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "points/forms/FileAdd.h"
 
 #include <QComboBox>
@@ -39,7 +41,7 @@ PointInportDialog::PointInportDialog(General::PointList& target, Kind kind, QWid
 
 void PointInportDialog::buildControls()
 {
-    using FolderLists::Named;
+    using WindowKit::Named;
     const auto lists3 = FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："));
     Label3 = lists3.Label3;
     Drive = lists3.Drive;
@@ -108,7 +110,7 @@ void PointInportDialog::Form_Load()
     FileType->setCurrentIndex(0);
     OKCommand->setEnabled(false);
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
     SelectCommand[0]->setEnabled(false);
     SelectCommand[1]->setEnabled(false);
     loading_ = false;
@@ -136,7 +138,7 @@ void PointInportDialog::File_Click(int row)
     SelectCommand[1]->setEnabled(false);
     OKCommand->setEnabled(false);
     {
-        PointImport::WaitCursor wait;
+        WindowKit::WaitCursor wait;
         InfoList->clear();
         General::ClearPointLists(PointList_);
         QStringList info;

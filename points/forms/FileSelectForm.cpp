@@ -7,14 +7,14 @@
 #include "core/PointCodec.h"
 #include "core/PointList.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-
-#include <QApplication>
+#include "core/forms/WindowKit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -56,7 +56,7 @@ FileSelectForm::FileSelectForm(QWidget* parent) : QDialog(parent)
 
 void FileSelectForm::buildControls()
 {
-    using FolderLists::Named;
+    using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
@@ -131,7 +131,7 @@ void FileSelectForm::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
     EnterPointFolder();
 
     // The file type, drive and folder are set first; the folder is listed
@@ -206,13 +206,14 @@ void FileSelectForm::FileList_Click(int row)
     NameLabel->setText(path);
     if (FileViewCheck->isChecked()) {
         FileList->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        General::LoadCardFile(path);
-        // The file has room for 100 records; a larger count shows no more.
-        const QStringList names = General::CardPointNames(MaxPreview);
-        InfoList->clear();
-        InfoList->addItems(names);
-        QApplication::restoreOverrideCursor();
+        {
+            WindowKit::WaitCursor wait;
+            General::LoadCardFile(path);
+            // The file has room for 100 records; a larger count shows no more.
+            const QStringList names = General::CardPointNames(MaxPreview);
+            InfoList->clear();
+            InfoList->addItems(names);
+        }
         FileList->setEnabled(true);
         FileList->setFocus();
     }

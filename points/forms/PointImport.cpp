@@ -2,8 +2,7 @@
 
 #include "core/MsgBox.h"
 #include "core/forms/FolderLists.h"
-
-#include <QApplication>
+#include "core/forms/WindowKit.h"
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -58,15 +57,13 @@ void SetAllChecked(QListWidget* list, bool checked)
     list->clearSelection();
 }
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void MakeButtons(QWidget* dialog, const QString& okCaption, QPushButton* (&select)[2], QPushButton*& ok,
                  QPushButton*& cancel)
 {
-    using FolderLists::Named;
-    select[0] = Named(new QPushButton(QStringLiteral("全て選択"), dialog), "SelectCommand(0)");
-    select[1] = Named(new QPushButton(QStringLiteral("全て解除"), dialog), "SelectCommand(1)");
+    using WindowKit::Named;
+    select[0] = Named(new QPushButton(QStringLiteral("全て選択"), dialog), "SelectCommand", 0);
+    select[1] = Named(new QPushButton(QStringLiteral("全て解除"), dialog), "SelectCommand", 1);
     ok = Named(new QPushButton(okCaption, dialog), "OKCommand");
     cancel = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), dialog), "CancelCommand");
     for (QPushButton* b : {select[0], select[1], cancel})
@@ -134,7 +131,7 @@ void TakeTicked(QDialog* dialog, QListWidget* list, QPushButton* ok,
     }
     const QList<int> ticked = CheckedLines(list);
     {
-        WaitCursor wait;
+        WindowKit::WaitCursor wait;
         append(ticked);
     }
     if (ticked.isEmpty()) {

@@ -34,15 +34,6 @@ void FillCheckList(QListWidget* list, const QStringList& texts);
 // Ticks or unticks every line and leaves none current.
 void SetAllChecked(QListWidget* list, bool checked);
 
-// The wait cursor for as long as it lives.
-class WaitCursor {
-public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // ---- the tick list and its buttons ----
 
 // Makes "SelectCommand(0)" ("全て選択"), "SelectCommand(1)" ("全て解除"),

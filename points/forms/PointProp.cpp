@@ -8,10 +8,11 @@
 #include "core/Settings.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/MapDispatch.h"
-#include "core/forms/MenuFactory.h"
 #include "core/forms/ChildPlacement.h"
+#include "core/forms/MenuFactory.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "points/PointListRules.h"
 #include "points/PointNames.h"
 #include "points/forms/Wendlock.h"
@@ -33,7 +34,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,8 +45,6 @@ const QString PntTopKey = QStringLiteral("PntTop");
 // How many full-width characters a name or a reading may hold.
 constexpr int ValidChars = 10;
 const QString FullWidthProbe = QStringLiteral("あ");
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 bool isControl(ushort c) { return c < 32 || c == 127; }
 
@@ -142,8 +140,8 @@ PointProp::PointProp(QWidget* parent) : QWidget(parent)
     leftTw_ = ChildPlacement::SettingTwips(PntLeftKey);
     topTw_ = ChildPlacement::SettingTwips(PntTopKey);
     Command1->setEnabled(false);
-    const bool mapFan = !General::GetMapFanPath().isEmpty() && (General::CheckMapOcx() || General::CheckMapFanOcx());
-    const bool atras = !General::GetAtrasPath().isEmpty() && General::CheckAtrasOcx();
+    const bool mapFan = General::MapFanAvailable();
+    const bool atras = General::AtrasAvailable();
     MapView->setEnabled(mapFan || atras);
     MapView->setToolTip(General::GetMapView() == QLatin1String("0") ? QStringLiteral("MapFanの簡易地図")
                                                                     : QStringLiteral("ProAtrasの簡易地図"));
@@ -170,7 +168,7 @@ void PointProp::buildControls()
 
     PointName = makeBox(PointFrame, QStringLiteral("PointName"));
     Label4 = makeLabel(PointFrame, QStringLiteral("Label4"), QStringLiteral("地点名称："));
-    Label16[0] = makeLabel(PointFrame, indexed("Label16", 0), QStringLiteral("↓ここまで有効(全角文字で10文字)"));
+    Label16[0] = makeLabel(PointFrame, WindowKit::Indexed("Label16", 0), QStringLiteral("↓ここまで有効(全角文字で10文字)"));
     Command3 = makeButton(PointFrame, QStringLiteral("Command3"), QString());
     Command3->setIcon(homeIcon());
     Command3->setToolTip(QStringLiteral("自宅"));
@@ -178,7 +176,7 @@ void PointProp::buildControls()
     yomi = makeBox(PointFrame, QStringLiteral("yomi"));
     yomi->setToolTip(QStringLiteral("ふりがなは全角ひらがなで１０字までです。"));
     Label12 = makeLabel(PointFrame, QStringLiteral("Label12"), QStringLiteral("ふりがな："));
-    Label16[1] = makeLabel(PointFrame, indexed("Label16", 1), QStringLiteral("↓ここまで有効(全角ひらがなで10文字)"));
+    Label16[1] = makeLabel(PointFrame, WindowKit::Indexed("Label16", 1), QStringLiteral("↓ここまで有効(全角ひらがなで10文字)"));
 
     Kaihi = new QCheckBox(QStringLiteral("回避地"), PointFrame);
     Kaihi->setObjectName(QStringLiteral("Kaihi"));
@@ -203,13 +201,13 @@ void PointProp::buildControls()
     Label9 = makeLabel(PointFrame, QStringLiteral("Label9"), QStringLiteral("効果音："));
 
     const QString units[4] = {QStringLiteral("。"), QStringLiteral("’"), QStringLiteral("”"), QStringLiteral("．")};
-    Label15[0] = makeLabel(PointFrame, indexed("Label15", 0), QStringLiteral("N"));
-    Label15[1] = makeLabel(PointFrame, indexed("Label15", 1), QStringLiteral("E"));
+    Label15[0] = makeLabel(PointFrame, WindowKit::Indexed("Label15", 0), QStringLiteral("N"));
+    Label15[1] = makeLabel(PointFrame, WindowKit::Indexed("Label15", 1), QStringLiteral("E"));
     for (int i = 0; i < 8; ++i)
-        Label14[i] = makeLabel(PointFrame, indexed("Label14", i), units[i % 4]);
+        Label14[i] = makeLabel(PointFrame, WindowKit::Indexed("Label14", i), units[i % 4]);
     for (int i = 0; i < 4; ++i) {
-        PosiDataN_[i] = PositionBoxes::Make(PointFrame, false, i, PositionBoxes::Names::Indexed);
-        PosiDataE_[i] = PositionBoxes::Make(PointFrame, true, i, PositionBoxes::Names::Indexed);
+        PosiDataN_[i] = PositionBoxes::Make(PointFrame, false, i);
+        PosiDataE_[i] = PositionBoxes::Make(PointFrame, true, i);
     }
 
     BackCommand = makeButton(this, QStringLiteral("BackCommand"), QStringLiteral("▲"));
@@ -479,10 +477,8 @@ void PointProp::closeEvent(QCloseEvent* event)
     if (!unloaded_) {
         const QWidget* f = frame();
         const QPoint at = f->isWindow() ? f->frameGeometry().topLeft() : f->pos();
-        General::WriteIniString(General::SettingsSection, PntLeftKey, QString::number(Twips::FromPixels(at.x())),
-                                General::IniFilePath);
-        General::WriteIniString(General::SettingsSection, PntTopKey, QString::number(Twips::FromPixels(at.y())),
-                                General::IniFilePath);
+        ChildPlacement::WriteTwips(PntLeftKey, at.x());
+        ChildPlacement::WriteTwips(PntTopKey, at.y());
         General::PointPropOpen = false;
         General::MapCallForm = Windows::Find(Windows::PointEditor);
         unloaded_ = true;
@@ -514,7 +510,7 @@ void PointProp::CheckVol()
 void PointProp::CheckDataCount()
 {
     const Wendlock* ed = editor();
-    const int n = ed ? ed->ListView1->model()->rowCount() : 0;
+    const int n = ed ? ed->RowCount() : 0;
     const bool next = General::SelItemNo < n;
     const bool back = General::SelItemNo != 1;
     const bool room = n < General::MaxPoints;
@@ -530,28 +526,14 @@ void PointProp::CheckDataCount()
 
 void PointProp::Check_MapTool()
 {
-    MapView->setEnabled(false);
     const MenuFactory::MapToolState state = MenuFactory::CheckMapTool(MenuBar);
-    if (state.mapFan || state.atras)
-        MapView->setEnabled(true);
-    // A ProAtlas launch item disabled by a failed check comes back with a
-    // passing one.
-    if (state.atras)
-        if (QAction* a = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras")))
-            a->setEnabled(true);
+    MapView->setEnabled(state.mapFan || state.atras);
 }
 
 void PointProp::Check_Tool()
 {
-    Check_MapTool();
-    const std::pair<const char*, bool> items[3] = {
-        {"Tool_Kiseki", !General::GetKisekiPath().isEmpty()},
-        {"Tool_BinEdit", !General::GetBinEditPath().isEmpty()},
-        {"Tool_Opning", !General::GetGifEditPath().isEmpty()},
-    };
-    for (const auto& [name, enabled] : items)
-        if (QAction* a = MenuFactory::Item(MenuBar, QLatin1String(name)))
-            a->setEnabled(enabled);
+    const MenuFactory::MapToolState state = MenuFactory::CheckTool(MenuBar);
+    MapView->setEnabled(state.mapFan || state.atras);
 }
 
 QLineEdit* PointProp::PointNameBox() { return PointName; }
@@ -668,7 +650,7 @@ void PointProp::step(int delta)
     if (!ed || !validIndex())
         return;
     stepBusy_ = true;
-    const int n = ed->ListView1->model()->rowCount();
+    const int n = ed->RowCount();
     if (delta < 0 && General::SelItemNo <= 1) {
         BackCommand->setEnabled(false);
         Edit_Back->setEnabled(false);
@@ -676,16 +658,8 @@ void PointProp::step(int delta)
         NextCommand->setEnabled(false);
         Edit_Next->setEnabled(false);
     } else {
-        const int from = General::SelItemNo - 1;
-        const int to = from + delta;
-        if (to >= 0 && to < n) {
-            // The data index comes from the "No." column, whatever the sort.
-            const int no = static_cast<int>(General::Val(ed->ViewText(to, Points::ColNo)));
-            General::SelItemNo = to + 1;
-            if (no >= 1 && no <= ed->Points().count())
-                General::SelPointIndex = no - 1;
-            ed->StepSelection(from, to);
-        }
+        // The next row in the list's order, whatever the sort.
+        ed->StepRow(delta);
         CheckDataCount();
         if (General::PointPropOpen)
             ed->SetPointProp();
@@ -713,17 +687,7 @@ void PointProp::Edit_Dell_Click() { runEditorCommand(&Wendlock::DataDell, false)
 void PointProp::MapView_Click()
 {
     General::MapCallForm = this;
-    if (General::GetMapView() != QLatin1String("0")) {
-        if (!General::GetAtrasPath().isEmpty() && General::CheckAtrasOcx())
-            Tool_Atras_Map_Click();
-        else
-            MsgBox(QStringLiteral("ProAtrasの地図表示は利用できる環境ではありません。\r環境設定及び動作環境を確認してください。"));
-    } else {
-        if (!General::GetMapFanPath().isEmpty() && (General::CheckMapOcx() || General::CheckMapFanOcx()))
-            Tool_MapFan_Active_Click();
-        else
-            MsgBox(QStringLiteral("MapFanの地図表示は利用できる環境ではありません。\r環境設定及び動作環境を確認してください。"));
-    }
+    General::ShowDefaultMap([this] { Tool_MapFan_Active_Click(); }, [this] { Tool_Atras_Map_Click(); });
     focusName();
 }
 

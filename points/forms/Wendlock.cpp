@@ -6,17 +6,19 @@
 #include "core/MsgBox.h"
 #include "core/Services.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
+#include "core/forms/MapDispatch.h"
 #include "core/forms/SortCycleProxy.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "points/PointEdits.h"
 #include "points/forms/AutoSetForm.h"
 #include "points/forms/PointProp.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -40,15 +42,6 @@ constexpr int MinWidth = 5085;
 constexpr int MinHeight = 2970;
 
 const QString MapViewText = QStringLiteral("地図表示");
-
-// The hourglass pointer for the length of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // The list model with the first column editable in place.
 class PointListModel : public ListModel {
@@ -115,23 +108,6 @@ QIcon rowIcon(int icon)
         icons[icon] = QIcon(pm);
     }
     return icons[icon];
-}
-
-QAction* makeAction(QObject* parent, const QString& name, const QString& caption)
-{
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(name);
-    return a;
-}
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-int twipsSetting(const QString& key, int noneValue)
-{
-    const QString v = General::GetSetting(key, QStringLiteral("NONE"));
-    if (v == QLatin1String("NONE"))
-        return noneValue;
-    return static_cast<int>(General::Val(v));
 }
 
 }  // namespace
@@ -217,7 +193,7 @@ Wendlock::Wendlock(QWidget* parent) : QWidget(parent)
     // The hidden frame with the position boxes a map window fills.
     MainFrame = new QFrame(this);
     MainFrame->setObjectName(QStringLiteral("MainFrame"));
-    PositionBoxes::MakeHidden(MainFrame, posiDataN_, posiDataE_, PositionBoxes::Names::Indexed);
+    PositionBoxes::MakeHidden(MainFrame, posiDataN_, posiDataE_);
     MainFrame->hide();
 
     auto* layout = new QVBoxLayout(this);
@@ -250,27 +226,27 @@ Wendlock::~Wendlock()
 
 void Wendlock::buildActions()
 {
-    Edit_Add = makeAction(this, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"));
+    Edit_Add = WindowKit::MakeAction(this, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"));
     Edit_Add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Edit_Insert = makeAction(this, QStringLiteral("Edit_Insert"), QStringLiteral("挿入(&I)"));
+    Edit_Insert = WindowKit::MakeAction(this, QStringLiteral("Edit_Insert"), QStringLiteral("挿入(&I)"));
     Edit_Insert->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    Edit_Del = makeAction(this, QStringLiteral("Edit_Del"), QStringLiteral("削除(&D)"));
+    Edit_Del = WindowKit::MakeAction(this, QStringLiteral("Edit_Del"), QStringLiteral("削除(&D)"));
     Edit_Del->setShortcut(QKeySequence(Qt::Key_Delete));
     const QString typeCaptions[3] = {QStringLiteral("「自宅」にする(&H)"), QStringLiteral("「回避地」にする(&K)"),
                                      QStringLiteral("「普通の地点」にする(&N)")};
     for (int i = 0; i < 3; ++i) {
-        Edit_Type[i] = makeAction(this, indexed("Edit_Type", i), typeCaptions[i]);
+        Edit_Type[i] = WindowKit::MakeAction(this, WindowKit::Indexed("Edit_Type", i), typeCaptions[i]);
         connect(Edit_Type[i], &QAction::triggered, this, [this, i] { Edit_Type_Click(i); });
     }
-    Edit_Move = makeAction(this, QStringLiteral("Edit_Move"), QStringLiteral("並び替え(&M)..."));
+    Edit_Move = WindowKit::MakeAction(this, QStringLiteral("Edit_Move"), QStringLiteral("並び替え(&M)..."));
     const QString autoCaptions[3] = {QStringLiteral("マーク(&M)..."), QStringLiteral("立体マーク'(&S)..."),
                                      QStringLiteral("効果音(&W)...")};
     for (int i = 0; i < 3; ++i) {
-        Edit_AutoItem[i] = makeAction(this, indexed("Edit_AutoItem", i), autoCaptions[i]);
+        Edit_AutoItem[i] = WindowKit::MakeAction(this, WindowKit::Indexed("Edit_AutoItem", i), autoCaptions[i]);
         connect(Edit_AutoItem[i], &QAction::triggered, this, [this, i] { Edit_AutoItem_Click(i); });
     }
-    Edit_FileAdd = makeAction(this, QStringLiteral("Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
-    Edit_Prop = makeAction(this, QStringLiteral("Edit_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
+    Edit_FileAdd = WindowKit::MakeAction(this, QStringLiteral("Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
+    Edit_Prop = WindowKit::MakeAction(this, QStringLiteral("Edit_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
     Edit_Prop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
 
     connect(Edit_Add, &QAction::triggered, this, &Wendlock::DataAdd);
@@ -304,7 +280,7 @@ void Wendlock::buildPopup()
     typeMenu->setObjectName(QStringLiteral("mnuPopup_Type_Menu"));
     typeMenu->menuAction()->setObjectName(typeMenu->objectName());
     for (int i = 0; i < 3; ++i) {
-        mnuPopup_Type[i] = item(typeMenu, indexed("mnuPopup_Type", i), Edit_Type[i]->text());
+        mnuPopup_Type[i] = item(typeMenu, WindowKit::Indexed("mnuPopup_Type", i), Edit_Type[i]->text());
         connect(mnuPopup_Type[i], &QAction::triggered, this, [this, i] { Edit_Type_Click(i); });
     }
     mnuPopup->addSeparator();
@@ -315,7 +291,7 @@ void Wendlock::buildPopup()
     const QString autoCaptions[3] = {QStringLiteral("マーク(&M)..."), QStringLiteral("立体マーク(&S)..."),
                                      QStringLiteral("効果音(&W)...")};
     for (int i = 0; i < 3; ++i) {
-        mnuPopup_Edit_AutoItem[i] = item(autoMenu, indexed("mnuPopup_Edit_AutoItem", i), autoCaptions[i]);
+        mnuPopup_Edit_AutoItem[i] = item(autoMenu, WindowKit::Indexed("mnuPopup_Edit_AutoItem", i), autoCaptions[i]);
         connect(mnuPopup_Edit_AutoItem[i], &QAction::triggered, this, [this, i] { Edit_AutoItem_Click(i); });
     }
     mnuPopup_Edit_FileAdd = item(mnuPopup, QStringLiteral("mnuPopup_Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
@@ -337,18 +313,14 @@ void Wendlock::buildPopup()
 
 // --- placement and settings ----------------------------------------------------
 
-QWidget* Wendlock::frame() const
-{
-    QWidget* p = parentWidget();
-    return p && p->inherits("QMdiSubWindow") ? p : const_cast<Wendlock*>(this);
-}
+QWidget* Wendlock::frame() const { return ChildPlacement::FrameOf(const_cast<Wendlock*>(this)); }
 
 void Wendlock::loadSettings()
 {
-    leftTw_ = twipsSetting(QStringLiteral("Left"), 0);
-    topTw_ = twipsSetting(QStringLiteral("Top"), 0);
-    widthTw_ = twipsSetting(QStringLiteral("Width"), -1);
-    heightTw_ = twipsSetting(QStringLiteral("Height"), -1);
+    leftTw_ = ChildPlacement::SettingTwips(QStringLiteral("Left"), 0);
+    topTw_ = ChildPlacement::SettingTwips(QStringLiteral("Top"), 0);
+    widthTw_ = ChildPlacement::SettingTwips(QStringLiteral("Width"), -1);
+    heightTw_ = ChildPlacement::SettingTwips(QStringLiteral("Height"), -1);
     columnTw_.clear();
     const QVector<int>& defaults = Points::DefaultColumnWidths();
     for (int i = 0; i < Points::ColumnCount; ++i) {
@@ -372,13 +344,12 @@ void Wendlock::SaveWindowSettings()
 {
     const QWidget* f = frame();
     const QRect g = f->isWindow() ? f->frameGeometry() : f->geometry();
-    General::WriteSetting(QStringLiteral("Left"), QString::number(Twips::FromPixels(g.x())));
-    General::WriteSetting(QStringLiteral("Top"), QString::number(Twips::FromPixels(g.y())));
-    General::WriteSetting(QStringLiteral("Width"), QString::number(Twips::FromPixels(f->width())));
-    General::WriteSetting(QStringLiteral("Height"), QString::number(Twips::FromPixels(f->height())));
+    ChildPlacement::WriteTwips(QStringLiteral("Left"), g.x());
+    ChildPlacement::WriteTwips(QStringLiteral("Top"), g.y());
+    ChildPlacement::WriteTwips(QStringLiteral("Width"), f->width());
+    ChildPlacement::WriteTwips(QStringLiteral("Height"), f->height());
     for (int i = 0; i < Points::ColumnCount; ++i)
-        General::WriteSetting(QStringLiteral("ColumnWidth%1").arg(i),
-                              QString::number(Twips::FromPixels(ListView1->horizontalHeader()->sectionSize(i))));
+        ChildPlacement::WriteTwips(QStringLiteral("ColumnWidth%1").arg(i), ListView1->horizontalHeader()->sectionSize(i));
 }
 
 void Wendlock::showEvent(QShowEvent* event)
@@ -422,14 +393,10 @@ void Wendlock::closeEvent(QCloseEvent* event)
         }
     }
     if (!General::TraceEditOpen) {
-        if (General::MapFanViewOpen) {
-            const bool mapFan3 = General::Val(General::GetSetting(QStringLiteral("MapFanType"), QStringLiteral("0"))) != 0;
-            Windows::Unload(mapFan3 ? Windows::MapFan : Windows::MapFan2);
-        }
-        if (General::AtrasViewOpen) {
-            const bool atras97 = General::Val(General::GetSetting(QStringLiteral("AtrasVer"), QStringLiteral("0"))) == 0;
-            Windows::Unload(atras97 ? Windows::AtrasMap : Windows::AtrasMap98);
-        }
+        if (General::MapFanViewOpen)
+            Windows::Unload(General::ConfiguredMapFanWindow());
+        if (General::AtrasViewOpen)
+            Windows::Unload(General::ConfiguredAtrasWindow());
     }
     if (General::PointPropOpen)
         Windows::Unload(Windows::PointProp);
@@ -446,7 +413,7 @@ void Wendlock::closeEvent(QCloseEvent* event)
 
 void Wendlock::SetListView()
 {
-    WaitCursor wait;
+    WindowKit::WaitCursor wait;
     rebuilding_ = true;
     avoidAreaCount_ = 0;
     const int n = PointList_.count();
@@ -519,7 +486,7 @@ void Wendlock::SetListView()
 
 void Wendlock::CheckSelectItemCount()
 {
-    WaitCursor wait;
+    WindowKit::WaitCursor wait;
     const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
     selectedCount_ = static_cast<int>(selected.size());
     const bool one = selectedCount_ == 1;
@@ -723,9 +690,7 @@ void Wendlock::AddInitialData() { Points::AppendAddDefaults(PointList_, General:
 
 void Wendlock::DataAdd()
 {
-    if (PointList_.count() < General::MaxPoints) {
-        PointList_.PointName.append(Points::AddedName);
-        AddInitialData();
+    if (Points::AddPoint(PointList_, General::NowDateText())) {
         AddDataUpDate();
     } else {
         MsgBox(QStringLiteral("地点登録データは既に") + QString::number(General::MaxPoints) +
@@ -778,7 +743,7 @@ void Wendlock::DataDell()
         return;
     int removed = 0;
     {
-        WaitCursor wait;
+        WindowKit::WaitCursor wait;
         removed = Points::RemoveRows(PointList_, selected);
     }
     if (removed > 0)
@@ -845,7 +810,7 @@ void Wendlock::Edit_FileAdd_Click()
     SetListView();
 }
 
-// --- entry points of the commands that other parts of the editor bring ------------
+// --- the property window -------------------------------------------------------------
 
 // The property window for the one selected row.
 void Wendlock::Edit_Prop_Click()
@@ -862,6 +827,35 @@ void Wendlock::SetPointProp()
 {
     if (auto* prop = WindowAs<PointProp>(Windows::PointProp))
         prop->ShowPoint(PointList_, General::SelPointIndex);
+}
+
+// --- the rows as other windows ask for them ------------------------------------------
+
+int Wendlock::RowCount() const { return proxy_->rowCount(); }
+
+int Wendlock::DataIndexOfRow(int viewRow) const
+{
+    if (viewRow < 0 || viewRow >= proxy_->rowCount())
+        return -1;
+    return proxy_->mapToSource(proxy_->index(viewRow, 0)).row();
+}
+
+int Wendlock::RowOfDataIndex(int dataIndex) const { return validIndex(dataIndex) ? proxy_->viewRowOf(dataIndex) : -1; }
+
+int Wendlock::CurrentDataIndex() const { return validIndex(General::SelPointIndex) ? General::SelPointIndex : -1; }
+
+int Wendlock::StepRow(int delta)
+{
+    const int from = General::SelItemNo - 1;
+    const int to = from + (delta < 0 ? -1 : 1);
+    if (delta == 0 || to < 0 || to >= RowCount())
+        return -1;
+    General::SelItemNo = to + 1;
+    const int data = DataIndexOfRow(to);
+    if (validIndex(data))
+        General::SelPointIndex = data;
+    StepSelection(from, to);
+    return General::SelPointIndex;
 }
 
 void Wendlock::StepSelection(int fromViewRow, int toViewRow)

@@ -17,12 +17,13 @@
 #include "core/Settings.h"
 #include "core/forms/EditorFiles.h"
 #include "core/forms/KeyedStatusBar.h"
+#include "core/forms/WindowKit.h"
 #include "points/forms/FileProp.h"
 #include "points/forms/FileSelectForm.h"
 #include "points/forms/PointProp.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
@@ -41,14 +42,6 @@ bool isPointFileExt(const QString& path)
     const QString ext = path.right(3).toUpper();
     return ext == QLatin1String("PNT") || ext == QLatin1String("PNB");
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Takes files dropped on the list's viewport to the editor.
 class ListDropFilter : public QObject {
@@ -277,7 +270,7 @@ void Wendlock::exportPoints(bool atras)
         return;
     }
     General::SelectFileName = CommDlg.filename;
-    WaitCursor wait;
+    WindowKit::WaitCursor wait;
     if (atras)
         General::AtrasCsvExport(PointList_, General::SelectFileName);
     else

@@ -20,35 +20,10 @@
 
 namespace {
 
-const QString MapViewKey = QStringLiteral("MapView");
-const QString MapViewText = QStringLiteral("地図表示");
-const QString MapViewTip = QStringLiteral("地図を表示します。");
 
 using MenuFactory::AddItem;
 using MenuFactory::AddMenu;
 using MenuFactory::AddSeparator;
-
-// Which maps can be shown: the program's path is set and its control
-// files are installed. The same rules as the map items' enabling, without
-// touching any item.
-MenuFactory::MapToolState mapsAvailable()
-{
-    MenuFactory::MapToolState s;
-    if (!General::GetMapFanPath().isEmpty()) {
-        const bool mapOcx = General::CheckMapOcx();
-        const bool mapFanOcx = General::CheckMapFanOcx();
-        s.mapFan = mapOcx || mapFanOcx;
-    }
-    if (!General::GetAtrasPath().isEmpty())
-        s.atras = General::CheckAtrasOcx();
-    return s;
-}
-
-void setItemEnabled(const QObject* root, const QString& name, bool enabled)
-{
-    if (QAction* a = MenuFactory::Item(root, name))
-        a->setEnabled(enabled);
-}
 
 // A shortcut that acts only inside the window (and its children).
 void localShortcut(QWidget* window, QAction* a, const QString& keys)
@@ -171,31 +146,17 @@ void Wendlock::buildPopupToolMenu()
 
 void Wendlock::Check_MapTool()
 {
-    mnuPopup_MapView->setEnabled(false);
-    StatusBar1->setPanel(MapViewKey, MapViewText, MapViewTip);
-    StatusBar1->setPanelEnabled(MapViewKey, false);
-
     const MenuFactory::MapToolState maps = MenuFactory::CheckMapTool(MenuBar);
     MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
-    if (maps.mapFan) {
-        mnuPopup_MapView->setEnabled(true);
-        StatusBar1->setPanel(MapViewKey, MapViewText, QStringLiteral("MapFanの地図を表示します。"));
-        StatusBar1->setPanelEnabled(MapViewKey, true);
-    }
-    if (maps.atras) {
-        mnuPopup_MapView->setEnabled(true);
-        StatusBar1->setPanel(MapViewKey, MapViewText, QStringLiteral("ProAtrasの地図を表示します。"));
-        StatusBar1->setPanelEnabled(MapViewKey, true);
-    }
+    MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
 }
 
 void Wendlock::Check_Tool()
 {
-    Check_MapTool();
-    // The pop-up's copies of these items keep their state.
-    setItemEnabled(MenuBar, QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
-    setItemEnabled(MenuBar, QStringLiteral("Tool_BinEdit"), !General::GetBinEditPath().isEmpty());
-    setItemEnabled(MenuBar, QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
+    // The pop-up's copies of the tool items keep their state.
+    const MenuFactory::MapToolState maps = MenuFactory::CheckTool(MenuBar);
+    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
 }
 
 // --- map commands ---------------------------------------------------------------
@@ -212,7 +173,7 @@ bool Wendlock::currentMapPosition(General::MapPosition& pos) const
 void Wendlock::Tool_MapFan_Active_Click()
 {
     General::MapPosition pos;
-    if (!currentMapPosition(pos) || !mapsAvailable().mapFan)
+    if (!currentMapPosition(pos) || !General::MapFanAvailable())
         return;
     General::MapFanView(this, pos);
 }
@@ -220,7 +181,7 @@ void Wendlock::Tool_MapFan_Active_Click()
 void Wendlock::Tool_Atras_Map_Click()
 {
     General::MapPosition pos;
-    if (!currentMapPosition(pos) || !mapsAvailable().atras)
+    if (!currentMapPosition(pos) || !General::AtrasAvailable())
         return;
     General::AtrasView(this, pos);
 }
@@ -229,24 +190,9 @@ void Wendlock::MapViewClick() { showDefaultMap(); }
 
 bool Wendlock::showDefaultMap()
 {
-    const MenuFactory::MapToolState maps = mapsAvailable();
-    QString text;
-    if (General::GetMapView() != QLatin1String("0")) {
-        if (maps.atras) {
-            Tool_Atras_Map_Click();
-            return true;
-        }
-        text = QStringLiteral("ProAtrasの地図表示は利用できる環境ではありません。");
-    } else {
-        if (maps.mapFan) {
-            Tool_MapFan_Active_Click();
-            return true;
-        }
-        text = QStringLiteral("MapFanの地図表示は利用できる環境ではありません。");
-    }
-    MsgBox(text + QStringLiteral("\r") + QStringLiteral("環境設定及び動作環境を確認してください。"), Vb::OKOnly);
-    StatusBar1->setPanel(MapViewKey, MapViewText, MapViewTip);
-    StatusBar1->setPanelEnabled(MapViewKey, false);
+    if (General::ShowDefaultMap([this] { Tool_MapFan_Active_Click(); }, [this] { Tool_Atras_Map_Click(); }))
+        return true;
+    MenuFactory::ShowMapState({}, nullptr, StatusBar1);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 #include "tests/core/FakeEditors.h"
 #include "tests/support/Scripted.h"
@@ -500,7 +501,7 @@ TEST_F(MainWindowTest, WindowArrangementsByItem)
     QMdiSubWindow* a = qobject_cast<QMdiSubWindow*>(point()->parentWidget());
     QMdiSubWindow* b = qobject_cast<QMdiSubWindow*>(trace()->parentWidget());
     auto item = [this](int i) {
-        return MenuFactory::Item(frame->FrameMenuBar(), MenuFactory::Indexed(QStringLiteral("mnuWundow_Command"), i));
+        return MenuFactory::Item(frame->FrameMenuBar(), WindowKit::Indexed(QStringLiteral("mnuWundow_Command"), i));
     };
 
     item(0)->trigger();  // one above the other

@@ -735,3 +735,40 @@ TEST_F(WendlockTest, RegisteredUnderItsName)
     EXPECT_EQ(Windows::Find(Windows::PointEditor), nullptr);
     Windows::Unregister(Windows::PointEditor);
 }
+
+TEST_F(WendlockTest, RowsAnswerInViewOrderWhateverTheSort)
+{
+    load(Make({Row("c", "0", "255", "", "0", "01F00000"), Row("a", "0", "255", "", "0", "01F80000"),
+               Row("b", "0", "255", "", "0", "01F40000")}),
+         0);
+    w->ColumnClick(0);  // a, b, c: data 1, 2, 0
+    IEditorRows& rows = *w;
+    EXPECT_EQ(rows.RowCount(), 3);
+    const int dataOfRow[3] = {1, 2, 0};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(rows.DataIndexOfRow(r), dataOfRow[r]) << r;
+        EXPECT_EQ(rows.RowOfDataIndex(dataOfRow[r]), r) << r;
+    }
+    for (int outside : {-1, 3})
+        EXPECT_EQ(rows.DataIndexOfRow(outside), -1) << outside;
+    EXPECT_EQ(rows.RowOfDataIndex(3), -1);
+
+    // Stepping follows the view from the current row "a" (data 1).
+    w->SelectDataIndexes({1});
+    EXPECT_EQ(rows.CurrentDataIndex(), 1);
+    EXPECT_EQ(rows.StepRow(-1), -1);  // the first row: nothing moves
+    EXPECT_EQ(rows.CurrentDataIndex(), 1);
+    EXPECT_EQ(rows.StepRow(+1), 2);
+    EXPECT_EQ(rows.StepRow(+1), 0);
+    EXPECT_EQ(General::SelItemNo, 3);
+    EXPECT_EQ(w->SelectedDataIndexes(), QList<int>{0});
+    EXPECT_EQ(rows.StepRow(+1), -1);  // the last row
+    EXPECT_EQ(rows.StepRow(-1), 2);
+    EXPECT_EQ(w->SelectedDataIndexes(), QList<int>{2});
+
+    w->Points() = General::PointList();
+    w->SetListView();
+    EXPECT_EQ(rows.RowCount(), 0);
+    EXPECT_EQ(rows.CurrentDataIndex(), -1);
+    EXPECT_EQ(rows.StepRow(+1), -1);
+}

@@ -199,7 +199,7 @@ TEST_F(DriveTest, StopWindowShowsEachStepsRowAndPosition)
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(f->PosiDataN(i)->isReadOnly());
         EXPECT_TRUE(f->PosiDataE(i)->isReadOnly());
-        EXPECT_EQ(f->PosiDataN(i)->objectName(), QStringLiteral("PosiDataN%1").arg(i));
+        EXPECT_EQ(f->PosiDataN(i)->objectName(), QStringLiteral("PosiDataN(%1)").arg(i));
     }
 }
 

@@ -606,3 +606,27 @@ TEST_F(Wendlock2Test, ClosingLeavesTheMapFanWindowToAnOpenPointEditor)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TEST_F(Wendlock2Test, RowsAreTheDataIndexesAndStepWithinTheTrack)
+{
+    fill(3, 1);
+    IEditorRows& rows = *w;
+    EXPECT_EQ(rows.RowCount(), 3);
+    for (int r : {0, 1, 2}) {
+        EXPECT_EQ(rows.DataIndexOfRow(r), r);
+        EXPECT_EQ(rows.RowOfDataIndex(r), r);
+    }
+    EXPECT_EQ(rows.DataIndexOfRow(3), -1);
+    EXPECT_EQ(rows.RowOfDataIndex(-1), -1);
+    EXPECT_EQ(rows.CurrentDataIndex(), 1);
+    EXPECT_EQ(rows.StepRow(+1), 2);
+    EXPECT_EQ(General::SelTraceIndex, 2);
+    EXPECT_EQ(w->PointNameIndex(), 2);
+    EXPECT_EQ(w->ListView1->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(rows.StepRow(+1), -1);
+    EXPECT_EQ(General::SelTraceIndex, 2);
+    EXPECT_EQ(rows.StepRow(-1), 1);
+    EXPECT_EQ(rows.StepRow(-1), 0);
+    EXPECT_EQ(rows.StepRow(-1), -1);
+    EXPECT_EQ(General::SelTraceIndex, 0);
+}

@@ -2,6 +2,7 @@
 
 #include "core/General.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Fonts.h"
 #include "tracks/forms/DriveForm.h"
 #include "tracks/forms/Wendlock2.h"
@@ -59,7 +60,7 @@ DriveConfig::DriveConfig(QWidget* editor) : QDialog(editor)
     ensurePolished();
     layout->activate();
     adjustSize();
-    CentreOverEditor(this, editor);
+    ChildPlacement::CentreOver(this, editor);
 
     // Load: the settings into the controls, then OK waits for a change.
     TimerText->setText(General::GetIniString(kSection, QStringLiteral("Timer"), QStringLiteral("0"), General::IniFilePath));

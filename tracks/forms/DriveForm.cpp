@@ -1,6 +1,8 @@
 #include "tracks/forms/DriveForm.h"
 
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Fonts.h"
+#include "core/forms/PositionBoxes.h"
 #include "tracks/forms/Wendlock2.h"
 
 #include <QApplication>
@@ -14,17 +16,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-void CentreOverEditor(QWidget* window, QWidget* editor)
-{
-    if (!window || !editor)
-        return;
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(editor->parentWidget()) ? editor->parentWidget() : editor;
-    const QRect r = frame->isWindow() ? frame->frameGeometry()
-                                      : QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
-    const QSize own = window->frameGeometry().size();
-    window->move(r.left() + (r.width() - own.width()) / 2, r.top() + (r.height() - own.height()) / 2);
-}
 
 DriveForm::DriveForm(Wendlock2* editor) : QDialog(editor), editor_(editor)
 {
@@ -61,8 +52,7 @@ DriveForm::DriveForm(Wendlock2* editor) : QDialog(editor), editor_(editor)
         int col = 1;
         for (int i = 0; i < 4; ++i) {
             auto* box = new QLineEdit(PointFrame);
-            box->setObjectName(QStringLiteral("%1%2").arg(c == 0 ? QStringLiteral("PosiDataN") : QStringLiteral("PosiDataE"))
-                                   .arg(i));
+            box->setObjectName(PositionBoxes::Name(c == 1, i));
             box->setReadOnly(true);
             box->setFocusPolicy(Qt::NoFocus);
             box->setAlignment(Qt::AlignRight);
@@ -98,7 +88,7 @@ DriveForm::DriveForm(Wendlock2* editor) : QDialog(editor), editor_(editor)
     ensurePolished();
     layout->activate();
     adjustSize();
-    CentreOverEditor(this, editor);
+    ChildPlacement::CentreOver(this, editor);
 }
 
 void DriveForm::Command1_Click()

@@ -13,11 +13,6 @@ class QLineEdit;
 class QPushButton;
 class Wendlock2;
 
-// Centres a top-level window over the editor's window (its workspace frame
-// when it has one): left = editor's left + (editor's width - own width) / 2,
-// top likewise.
-void CentreOverEditor(QWidget* window, QWidget* editor);
-
 class DriveForm : public QDialog {
     Q_OBJECT
 public:

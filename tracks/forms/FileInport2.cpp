@@ -5,10 +5,12 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
+#include "core/forms/WindowKit.h"
 #include "tracks/TrackEdit.h"
 
 #include <QComboBox>
@@ -61,17 +63,17 @@ void FileInport2::buildControls()
     Dir = lists3.Dir;
     File = lists3.File;
     File->setPattern(kTrkPattern);
-    Label1 = FolderLists::Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), QStringLiteral("Label1"));
-    FileType = FolderLists::Named(new QComboBox(this), QStringLiteral("FileType"));
+    Label1 = WindowKit::Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), QStringLiteral("Label1"));
+    FileType = WindowKit::Named(new QComboBox(this), QStringLiteral("FileType"));
     FileType->addItems({QStringLiteral("MapFanⅡ軌跡ﾌｧｲﾙ(*.trk)"), QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
     FileType->setCurrentIndex(-1);
     Label1->setBuddy(FileType);
-    Frame1 = FolderLists::Named(new QGroupBox(QStringLiteral("作成方法："), this), QStringLiteral("Frame1"));
-    Option1[0] = FolderLists::Named(new QRadioButton(QStringLiteral("順方向"), Frame1), QStringLiteral("Option1[0]"));
-    Option1[1] = FolderLists::Named(new QRadioButton(QStringLiteral("逆方向"), Frame1), QStringLiteral("Option1[1]"));
+    Frame1 = WindowKit::Named(new QGroupBox(QStringLiteral("作成方法："), this), QStringLiteral("Frame1"));
+    Option1[0] = WindowKit::Named(new QRadioButton(QStringLiteral("順方向"), Frame1), WindowKit::Indexed("Option1", 0));
+    Option1[1] = WindowKit::Named(new QRadioButton(QStringLiteral("逆方向"), Frame1), WindowKit::Indexed("Option1", 1));
     Option1[0]->setChecked(true);
-    OKCommand = FolderLists::Named(new QPushButton(QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), this), QStringLiteral("OKCommand"));
-    CancelCommand = FolderLists::Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), QStringLiteral("CancelCommand"));
+    OKCommand = WindowKit::Named(new QPushButton(QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), this), QStringLiteral("OKCommand"));
+    CancelCommand = WindowKit::Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), QStringLiteral("CancelCommand"));
     OKCommand->setDefault(true);
     CancelCommand->setAutoDefault(false);
 
@@ -120,7 +122,7 @@ void FileInport2::Form_Load()
     OKCommand->setEnabled(false);
 
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
     Dir_Change();
 }
 
@@ -149,7 +151,7 @@ void FileInport2::OKCommand_Click()
     const int row = File->listIndex();
     if (row < 0)
         return;
-    setCursor(Qt::WaitCursor);
+    WindowKit::WaitCursor wait(this);
     File->setEnabled(false);
     OKCommand->setEnabled(false);
     const QString path = Paths::Join(Dir->path(), File->fileName(row));
@@ -169,7 +171,6 @@ void FileInport2::OKCommand_Click()
     }
 
     File->setEnabled(true);
-    unsetCursor();
     accept();
 }
 

@@ -3,12 +3,13 @@
 #include "core/CardFile.h"
 #include "core/General.h"
 #include "core/Paths.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/FileListBox.h"
 #include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
-
+#include "core/forms/WindowKit.h"
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -48,7 +49,7 @@ FileSelectForm2::FileSelectForm2(QWidget* parent) : QDialog(parent)
 
 void FileSelectForm2::buildControls()
 {
-    using FolderLists::Named;
+    using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
     const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
@@ -101,7 +102,7 @@ void FileSelectForm2::Form_Load()
 {
     loading_ = true;
     adjustSize();
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
     EnterTraceFolder();
     // The controls are set up first and the folder listed once, so that an
     // empty file is asked about once as the dialog opens.

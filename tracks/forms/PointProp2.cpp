@@ -9,10 +9,11 @@
 #include "core/Services.h"
 #include "core/Settings.h"
 #include "core/TrackList.h"
-#include "core/forms/ListModel.h"
+#include "core/forms/MapDispatch.h"
 #include "core/forms/ChildPlacement.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/TrackMaps.h"
 #include "tracks/forms/Wendlock2.h"
@@ -66,13 +67,13 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     markFont.setPointSizeF(14.25);
     for (int c = 0; c < 2; ++c) {
         Label15[c] = new QLabel(c == 0 ? QStringLiteral("N") : QStringLiteral("E"), PointFrame);
-        Label15[c]->setObjectName(QStringLiteral("Label15_%1").arg(c));
+        Label15[c]->setObjectName(WindowKit::Indexed("Label15", c));
         Label15[c]->setFont(markFont);
         grid->addWidget(Label15[c], c, 0);
         QLineEdit** boxes = c == 0 ? posiN_ : posiE_;
         int col = 1;
         for (int i = 0; i < 4; ++i) {
-            boxes[i] = PositionBoxes::Make(PointFrame, c == 1, i, PositionBoxes::Names::Plain);
+            boxes[i] = PositionBoxes::Make(PointFrame, c == 1, i);
             const int chars = PositionBoxes::Digits(c == 1, i);
             boxes[i]->setFixedWidth(boxes[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (chars + 1) + 12);
             boxes[i]->setAlignment(Qt::AlignRight);
@@ -98,7 +99,7 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
         }
     }
     for (int i = 0; i < 8; ++i)
-        Label14[i]->setObjectName(QStringLiteral("Label14_%1").arg(i));
+        Label14[i]->setObjectName(WindowKit::Indexed("Label14", i));
 
     auto makeButton = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
@@ -129,15 +130,15 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    File_End = makeAction(QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
-    Edit_Add = makeAction(QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Edit_Ins = makeAction(QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    Edit_Dell = makeAction(QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    Edit_Next = makeAction(QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Edit_Back = makeAction(QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    Tool_MapFan_Active = makeAction(QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
-    Tool_Atras_Map = makeAction(QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
-    auto* cancel = makeAction(QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
+    File_End = WindowKit::MakeAction(this, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
+    Edit_Add = WindowKit::MakeAction(this, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Edit_Ins = WindowKit::MakeAction(this, QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    Edit_Dell = WindowKit::MakeAction(this, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    Edit_Next = WindowKit::MakeAction(this, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Edit_Back = WindowKit::MakeAction(this, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    Tool_MapFan_Active = WindowKit::MakeAction(this, QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
+    Tool_Atras_Map = WindowKit::MakeAction(this, QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
+    auto* cancel = WindowKit::MakeAction(this, QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
     for (QAction* a : {File_End, Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back, cancel})
         addAction(a);
 
@@ -176,13 +177,6 @@ PointProp2::~PointProp2() = default;
 
 Wendlock2* PointProp2::editor() const { return WindowAs<Wendlock2>(Windows::TraceEditor); }
 
-QAction* PointProp2::makeAction(const QString& name, const QString& caption, const QKeySequence& key)
-{
-    return MenuFactory::MakeAction(this, name, caption, key);
-}
-
-void PointProp2::setEnabledByName(const QString& name, bool on) { MenuFactory::SetEnabledByName(this, name, on); }
-
 QLineEdit* PointProp2::PosiDataN(int index) { return PositionBoxes::At(posiN_, index); }
 QLineEdit* PointProp2::PosiDataE(int index) { return PositionBoxes::At(posiE_, index); }
 
@@ -196,7 +190,7 @@ void PointProp2::SetPosiTable()
 void PointProp2::CheckDataCount()
 {
     const Wendlock2* ed = editor();
-    const int rows = ed ? ed->Model->rowCount() : 0;
+    const int rows = ed ? ed->RowCount() : 0;
     const int cur = General::SelTraceIndex + 1;
     const bool next = cur < rows;
     const bool back = cur > 1;
@@ -214,15 +208,14 @@ void PointProp2::CheckDataCount()
 void PointProp2::Check_MapTool()
 {
     MapView->setEnabled(false);
-    const bool fanPath = !General::GetMapFanPath().isEmpty();
-    const bool fan = fanPath && (General::CheckMapFanOcx() || General::CheckMapOcx());
-    setEnabledByName(QStringLiteral("Tool_MapFan_Menu"), fan);
+    const bool fan = General::MapFanAvailable();
+    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_MapFan_Menu"), fan);
     Tool_MapFan_Active->setEnabled(fan);
     const bool atrasPath = !General::GetAtrasPath().isEmpty();
-    const bool atras = atrasPath && General::CheckAtrasOcx();
-    setEnabledByName(QStringLiteral("Tool_Atras_Menu"), atras);
+    const bool atras = General::AtrasAvailable();
+    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Atras_Menu"), atras);
     if (atrasPath && !atras)
-        setEnabledByName(QStringLiteral("Tool_Atras"), false);
+        WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Atras"), false);
     Tool_Atras_Map->setEnabled(atras);
     if (fan || atras)
         MapView->setEnabled(true);
@@ -231,9 +224,9 @@ void PointProp2::Check_MapTool()
 void PointProp2::Check_Tool()
 {
     Check_MapTool();
-    setEnabledByName(QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
-    setEnabledByName(QStringLiteral("Tool_BinEdit"), !General::GetBinEditPath().isEmpty());
-    setEnabledByName(QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
+    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
+    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_BinEdit"), !General::GetBinEditPath().isEmpty());
+    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
 }
 
 void PointProp2::Command1_Click()
@@ -262,7 +255,7 @@ void PointProp2::step(int delta)
     if (!ed)
         return;
     const int cur = General::SelTraceIndex + 1;  // 1-based row shown
-    const int rows = ed->Model->rowCount();
+    const int rows = ed->RowCount();
     if (delta < 0 && cur <= 1) {
         Edit_Back->setEnabled(false);
         BackCommand->setEnabled(false);
@@ -273,7 +266,7 @@ void PointProp2::step(int delta)
         NextCommand->setEnabled(false);
         return;
     }
-    ed->SelectTraceRow(cur + delta - 1);
+    ed->StepRow(delta);
     CheckDataCount();
     ed->SetPointProp();
     if (General::MapFanViewOpen)
@@ -371,19 +364,7 @@ void PointProp2::Tool_Atras_Map_Click() { TrackMaps::ShowOnMap(TrackMaps::Kind::
 void PointProp2::MapView_Click()
 {
     General::MapCallForm = this;
-    const bool fanDefault = General::GetMapView() == QLatin1String("0");
-    QAction* item = fanDefault ? Tool_MapFan_Active : Tool_Atras_Map;
-    if (item->isEnabled()) {
-        if (fanDefault)
-            Tool_MapFan_Active_Click();
-        else
-            Tool_Atras_Map_Click();
-    } else {
-        MsgBox((fanDefault ? QStringLiteral("MapFanの地図表示は利用できる環境ではありません。")
-                           : QStringLiteral("ProAtrasの地図表示は利用できる環境ではありません。")) +
-                   QStringLiteral("\r環境設定及び動作環境を確認してください。"),
-               Vb::OKOnly);
-    }
+    General::ShowDefaultMap([this] { Tool_MapFan_Active_Click(); }, [this] { Tool_Atras_Map_Click(); });
     posiN_[0]->setFocus();
 }
 
@@ -468,8 +449,8 @@ bool PointProp2::event(QEvent* event)
 void PointProp2::closeEvent(QCloseEvent* event)
 {
     const QWidget* frame = ChildPlacement::FrameOf(this);
-    General::WriteSetting(QStringLiteral("TrPntLeft"), QString::number(Twips::FromPixels(frame->x())));
-    General::WriteSetting(QStringLiteral("TrPntTop"), QString::number(Twips::FromPixels(frame->y())));
+    ChildPlacement::WriteTwips(QStringLiteral("TrPntLeft"), frame->x());
+    ChildPlacement::WriteTwips(QStringLiteral("TrPntTop"), frame->y());
     General::PointProp2Open = false;
     General::MapCallForm = Windows::Find(Windows::TraceEditor);
     event->accept();

@@ -7,10 +7,14 @@
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
+#include "core/forms/Fonts.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
+#include "core/forms/MapDispatch.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/Twips.h"
+#include "core/forms/WindowKit.h"
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/PointProp2.h"
 #include "tracks/forms/TrackMaps.h"
@@ -47,31 +51,6 @@ constexpr int kMinHeight = 2970;
 
 int settingNumber(const QString& key, const QString& def) { return static_cast<int>(General::Val(General::GetSetting(key, def))); }
 
-// A placement value: "NONE" gives fallback, other texts their leading number.
-int placementValue(const QString& key, int fallback)
-{
-    const QString v = General::GetSetting(key, QStringLiteral("NONE"));
-    if (v == QLatin1String("NONE"))
-        return fallback;
-    return static_cast<int>(General::Val(v));
-}
-
-QFont editorFont()
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-                   QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
-                   QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
-    f.setPointSize(9);
-    return f;
-}
-
-// The frame that holds the window: its workspace sub-window, or itself.
-QWidget* frameOf(QWidget* w)
-{
-    return qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w;
-}
-
 }  // namespace
 
 Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
@@ -84,7 +63,7 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
     General::DataLoading = true;
     rowClicked_ = false;
 
-    setFont(editorFont());
+    setFont(Fonts::MsGothic(9));
     setWindowTitle(kCaption);
 
     ListView1 = new QTableView(this);
@@ -147,7 +126,7 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
     MainFrame = new QFrame(this);
     MainFrame->setObjectName(QStringLiteral("MainFrame"));
     MainFrame->hide();
-    PositionBoxes::MakeHidden(MainFrame, posiN_, posiE_, PositionBoxes::Names::Plain);
+    PositionBoxes::MakeHidden(MainFrame, posiN_, posiE_);
     PointNameText = new QLineEdit(MainFrame);
     PointNameText->setObjectName(QStringLiteral("PointName"));
 
@@ -155,30 +134,30 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
     DriveTimer->setObjectName(QStringLiteral("DriveTimer"));
     DriveTimer->setProperty("Tag", QStringLiteral("1"));
 
-    Edit_Add = makeAction(QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Edit_Insert = makeAction(QStringLiteral("Edit_Insert"), QStringLiteral("挿入(&I)"),
+    Edit_Add = WindowKit::MakeAction(this, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Edit_Insert = WindowKit::MakeAction(this, QStringLiteral("Edit_Insert"), QStringLiteral("挿入(&I)"),
                              QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    Edit_Del = makeAction(QStringLiteral("Edit_Del"), QStringLiteral("削除(&D)..."), QKeySequence(Qt::Key_Delete));
-    Edit_Sort = makeAction(QStringLiteral("Edit_Sort"), QStringLiteral("軌跡方向変換(&M)"));
-    Edit_FileAdd = makeAction(QStringLiteral("Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
-    Edit_Prop = makeAction(QStringLiteral("Edit_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."), QKeySequence(Qt::CTRL | Qt::Key_B));
-    Tool_MapFan_Active = makeAction(QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
-    Tool_Atras_Map = makeAction(QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
+    Edit_Del = WindowKit::MakeAction(this, QStringLiteral("Edit_Del"), QStringLiteral("削除(&D)..."), QKeySequence(Qt::Key_Delete));
+    Edit_Sort = WindowKit::MakeAction(this, QStringLiteral("Edit_Sort"), QStringLiteral("軌跡方向変換(&M)"));
+    Edit_FileAdd = WindowKit::MakeAction(this, QStringLiteral("Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
+    Edit_Prop = WindowKit::MakeAction(this, QStringLiteral("Edit_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."), QKeySequence(Qt::CTRL | Qt::Key_B));
+    Tool_MapFan_Active = WindowKit::MakeAction(this, QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
+    Tool_Atras_Map = WindowKit::MakeAction(this, QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
     for (QAction* a : {Edit_Add, Edit_Insert, Edit_Del, Edit_Sort, Edit_FileAdd, Edit_Prop})
         addAction(a);
 
     mnuPopup = new QMenu(this);
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
-    mnuPopup_Add = makeAction(QStringLiteral("mnuPopup_Add"), QStringLiteral("追加(&A)"));
-    mnuPopup_Ins = makeAction(QStringLiteral("mnuPopup_Ins"), QStringLiteral("挿入(&I)"));
-    mnuPopup_Del = makeAction(QStringLiteral("mnuPopup_Del"), QStringLiteral("削除(&D)..."));
-    mnuPopup_Edit_FileAdd = makeAction(QStringLiteral("mnuPopup_Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
-    mnuPopup_MapView = makeAction(QStringLiteral("mnuPopup_MapView"), QStringLiteral("地図表示(&M)..."));
+    mnuPopup_Add = WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Add"), QStringLiteral("追加(&A)"));
+    mnuPopup_Ins = WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Ins"), QStringLiteral("挿入(&I)"));
+    mnuPopup_Del = WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Del"), QStringLiteral("削除(&D)..."));
+    mnuPopup_Edit_FileAdd = WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Edit_FileAdd"), QStringLiteral("ﾌｧｲﾙから追加(&F)..."));
+    mnuPopup_MapView = WindowKit::MakeAction(this, QStringLiteral("mnuPopup_MapView"), QStringLiteral("地図表示(&M)..."));
     mnuPopup_Tool_MapFan_Active =
-        makeAction(QStringLiteral("mnuPopup_Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
+        WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
     mnuPopup_Tool_Atras_Map =
-        makeAction(QStringLiteral("mnuPopup_Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
-    mnuPopup_Prop = makeAction(QStringLiteral("mnuPopup_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
+        WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
+    mnuPopup_Prop = WindowKit::MakeAction(this, QStringLiteral("mnuPopup_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
     mnuPopup->addAction(mnuPopup_Add);
     mnuPopup->addAction(mnuPopup_Ins);
     mnuPopup->addAction(mnuPopup_Del);
@@ -227,10 +206,10 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
     Check_Tool();
 
     // Placement (applied to the window's frame when it is first shown).
-    loadLeft_ = placementValue(QStringLiteral("TrLeft"), 0);
-    loadTop_ = placementValue(QStringLiteral("TrTop"), 0);
-    loadWidth_ = placementValue(QStringLiteral("TrWidth"), -1);
-    loadHeight_ = placementValue(QStringLiteral("TrHeight"), -1);
+    loadLeft_ = ChildPlacement::SettingTwips(QStringLiteral("TrLeft"), 0);
+    loadTop_ = ChildPlacement::SettingTwips(QStringLiteral("TrTop"), 0);
+    loadWidth_ = ChildPlacement::SettingTwips(QStringLiteral("TrWidth"), -1);
+    loadHeight_ = ChildPlacement::SettingTwips(QStringLiteral("TrHeight"), -1);
     setMinimumSize(Twips::ToPixels(kMinWidth), Twips::ToPixels(kMinHeight));
     resize(Twips::ToPixels(kDesignWidth), Twips::ToPixels(kDesignHeight));
 
@@ -243,13 +222,6 @@ Wendlock2::Wendlock2(QWidget* parent) : QWidget(parent)
 }
 
 Wendlock2::~Wendlock2() = default;
-
-QAction* Wendlock2::makeAction(const QString& name, const QString& caption, const QKeySequence& key)
-{
-    return MenuFactory::MakeAction(this, name, caption, key);
-}
-
-void Wendlock2::setEnabledByName(const QString& name, bool on) { MenuFactory::SetEnabledByName(this, name, on); }
 
 void Wendlock2::SetPointNameIndex(int index)
 {
@@ -264,7 +236,7 @@ QLineEdit* Wendlock2::PosiDataE(int index) { return PositionBoxes::At(posiE_, in
 
 void Wendlock2::SetListView()
 {
-    setCursor(Qt::WaitCursor);
+    WindowKit::WaitCursor wait(this);
     rebuilding_ = true;
     const int n = static_cast<int>(track_.PointName.size());
     if (n == 0) {
@@ -273,7 +245,6 @@ void Wendlock2::SetListView()
         // showing the rows just deleted).
         StatusBar1->setPanel(QStringLiteral("DataCount"), QStringLiteral("0件"), QString());
         rebuilding_ = false;
-        unsetCursor();
         return;
     }
     QStringList names;
@@ -297,7 +268,6 @@ void Wendlock2::SetListView()
 
     StatusBar1->setPanel(QStringLiteral("DataCount"), QString::number(n) + QStringLiteral("件"), QString());
     CheckSelectItemCount();
-    unsetCursor();
 }
 
 void Wendlock2::CheckSelectItemCount()
@@ -351,6 +321,23 @@ void Wendlock2::ItemSell()
             prop->PosiDataN(0)->setFocus();
     }
     itemSellBusy_ = false;
+}
+
+int Wendlock2::RowCount() const { return Model->rowCount(); }
+
+int Wendlock2::DataIndexOfRow(int viewRow) const { return viewRow >= 0 && viewRow < RowCount() ? viewRow : -1; }
+
+int Wendlock2::RowOfDataIndex(int dataIndex) const { return DataIndexOfRow(dataIndex); }
+
+int Wendlock2::CurrentDataIndex() const { return DataIndexOfRow(General::SelTraceIndex); }
+
+int Wendlock2::StepRow(int delta)
+{
+    const int to = General::SelTraceIndex + (delta < 0 ? -1 : 1);
+    if (delta == 0 || DataIndexOfRow(to) < 0)
+        return -1;
+    SelectTraceRow(to);
+    return to;
 }
 
 void Wendlock2::SelectTraceRow(int index)
@@ -442,12 +429,14 @@ void Wendlock2::DataDell()
                    Vb::YesNo | Vb::Question | Vb::DefaultButton2) != Vb::Yes)
             return;
     }
-    setCursor(Qt::WaitCursor);
-    QList<int> rows;
-    for (const QModelIndex& i : ListView1->selectionModel()->selectedRows())
-        rows.append(i.row());
-    const int removed = TrackEdit::DeleteRows(track_, rows);
-    unsetCursor();
+    int removed = 0;
+    {
+        WindowKit::WaitCursor wait(this);
+        QList<int> rows;
+        for (const QModelIndex& i : ListView1->selectionModel()->selectedRows())
+            rows.append(i.row());
+        removed = TrackEdit::DeleteRows(track_, rows);
+    }
     if (removed > 0)
         Set_UpDateFlg();
     SetListView();
@@ -548,13 +537,13 @@ void Wendlock2::Form_Activate()
     General::MapCallForm = this;
     const QClipboard* cb = QGuiApplication::clipboard();
     const bool text = cb && !cb->text().isEmpty();
-    setEnabledByName(QStringLiteral("Edit_Past"), text);
+    WindowKit::SetEnabledByName(this, QStringLiteral("Edit_Past"), text);
     FirstActivate();
 }
 
 void Wendlock2::placeWindow()
 {
-    QWidget* frame = frameOf(this);
+    QWidget* frame = ChildPlacement::FrameOf(this);
     frame->move(Twips::ToPixels(loadLeft_), Twips::ToPixels(loadTop_));
     if (loadWidth_ >= 0 || loadHeight_ >= 0) {
         const int w = loadWidth_ >= 0 ? Twips::ToPixels(loadWidth_) : frame->width();
@@ -581,14 +570,13 @@ bool Wendlock2::event(QEvent* event)
 
 void Wendlock2::SaveWindowLayout()
 {
-    const QWidget* frame = frameOf(this);
-    General::WriteSetting(QStringLiteral("TrLeft"), QString::number(Twips::FromPixels(frame->x())));
-    General::WriteSetting(QStringLiteral("TrTop"), QString::number(Twips::FromPixels(frame->y())));
-    General::WriteSetting(QStringLiteral("TrWidth"), QString::number(Twips::FromPixels(frame->width())));
-    General::WriteSetting(QStringLiteral("TrHeight"), QString::number(Twips::FromPixels(frame->height())));
+    const QWidget* frame = ChildPlacement::FrameOf(this);
+    ChildPlacement::WriteTwips(QStringLiteral("TrLeft"), frame->x());
+    ChildPlacement::WriteTwips(QStringLiteral("TrTop"), frame->y());
+    ChildPlacement::WriteTwips(QStringLiteral("TrWidth"), frame->width());
+    ChildPlacement::WriteTwips(QStringLiteral("TrHeight"), frame->height());
     for (int i = 0; i < 3; ++i)
-        General::WriteSetting(QStringLiteral("TrColumnWidth%1").arg(i),
-                              QString::number(Twips::FromPixels(ListView1->columnWidth(i))));
+        ChildPlacement::WriteTwips(QStringLiteral("TrColumnWidth%1").arg(i), ListView1->columnWidth(i));
 }
 
 void Wendlock2::closeEvent(QCloseEvent* event)
@@ -609,11 +597,9 @@ void Wendlock2::closeEvent(QCloseEvent* event)
         DriveStopWindow->close();
 
     if (!General::PointEditActive && General::MapFanViewOpen)
-        Windows::Unload(settingNumber(QStringLiteral("MapFanType"), QStringLiteral("0")) != 0 ? Windows::MapFan
-                                                                                               : Windows::MapFan2);
+        Windows::Unload(General::ConfiguredMapFanWindow());
     if (General::AtrasViewOpen)
-        Windows::Unload(settingNumber(QStringLiteral("AtrasVer"), QStringLiteral("0")) == 0 ? Windows::AtrasMap
-                                                                                            : Windows::AtrasMap98);
+        Windows::Unload(General::ConfiguredAtrasWindow());
     if (General::PointProp2Open)
         Windows::Unload(Windows::PointProp2);
     SaveWindowLayout();
@@ -708,7 +694,7 @@ void Wendlock2::mapViewPanelClick()
     panel->setEnabled(false);
     MapViewClick();
     // A refused map leaves the panel disabled; otherwise it comes back up.
-    if (DefaultMapAvailable())
+    if (General::DefaultMapAvailable())
         panel->setEnabled(true);
     panel->setFrameShadow(QFrame::Raised);
 }

@@ -2,6 +2,13 @@
 // driving track, one row per position, never sorted. The data is the Track
 // list (Track()); the list view is a model over it and is rebuilt from it
 // after every change (SetListView).
+//
+// The header reads top-down: operations (what other windows use, the list,
+// the rows as the property and map windows ask for them, editing, maps, the
+// file commands, the driving demonstration), then the controls, then the
+// private helpers and the state. The menus and route paste are built in
+// Wendlock2Menus.cpp, the file commands in Wendlock2Files.cpp, the
+// demonstration in Wendlock2Drive.cpp.
 #pragma once
 
 #include "core/TrackList.h"
@@ -21,77 +28,89 @@ class QMenuBar;
 class QTableView;
 class QTimer;
 
-class Wendlock2 : public QWidget, public IEditorWindow, public IMapCaller, public IActivation {
+class Wendlock2 : public QWidget, public IEditorWindow, public IEditorRows, public IMapCaller, public IActivation {
     Q_OBJECT
 public:
     explicit Wendlock2(QWidget* parent = nullptr);
     ~Wendlock2() override;
 
+    // --- state other windows use --------------------------------------------
     // The Track list: PointName, PosiDataNList, PosiDataEList and the header
     // texts DataType, GroupName, UpDate.
     General::TrackList& Track() { return track_; }
     const General::TrackList& Track() const { return track_; }
+    bool UpDateFlg() const override { return upDateFlg_; }
+    // Clears or sets the update flag without touching the caption (the file
+    // commands clear it after open, new and save).
+    void setUpDateFlg(bool on) { upDateFlg_ = on; }
+    // Marks the data changed and says so in the caption.
+    void Set_UpDateFlg();
+    void SetFirstProc(bool first) override { FirstProc = first; }
+    bool FirstProc = true;
+    // Activation (every time the window becomes active).
+    void Form_Activate() override;
+
+    // --- the list -------------------------------------------------------------
+    void SetListView();
+    void CheckSelectItemCount();
+    void ItemSell();
+    int SelectedCount() const { return selectedCount_; }
+    bool RowClicked() const { return rowClicked_; }
     // PointName's current index (kept equal to SelTraceIndex).
     int PointNameIndex() const { return pointNameIndex_; }
     void SetPointNameIndex(int index);
+    // Makes row index the only selected and the current row without running
+    // ItemSell.
+    void SelectTraceRow(int index);
+    void SetStatusBar(const QString& pName, const QString& cText, const QString& cTip);
+    void SetStatusBarEnable(const QString& pName, bool bflg);
 
-    // --- IEditorWindow
-    bool UpDateFlg() const override { return upDateFlg_; }
-    void SetFirstProc(bool first) override { FirstProc = first; }
-    void MapViewClick() override;
-    // The open command (Wendlock2Files.cpp).
-    void DataFileOpen() override;
+    // --- the rows as the property and map windows ask for them (IEditorRows)
+    // View rows and data indexes are the same: the list is never sorted.
+    int RowCount() const override;
+    int DataIndexOfRow(int viewRow) const override;
+    int RowOfDataIndex(int dataIndex) const override;
+    int CurrentDataIndex() const override;
+    // Also keeps SelTraceIndex on the new row (SelectTraceRow).
+    int StepRow(int delta) override;
 
-    // --- IMapCaller: the hidden position boxes the map windows write into.
+    // --- editing ----------------------------------------------------------------
+    void DataAdd();
+    void DataIns();
+    void DataDell();
+    void AddInitialData();
+    // Fills the property window from the current row.
+    void SetPointProp();
+    // Brings the open map windows and the property window to the current row.
+    void UpDateForm();
+    void Edit_Sort_Click();     // reverses the direction of the track
+    void Edit_Prop_Click();     // the property window
+    void Edit_FileAdd_Click();  // the point editor's add-from-file command
+    // The MapFan III route on the clipboard into the track: Mode true
+    // replaces the track, false appends to it.
+    void MapFan3_Past(bool Mode);
+    // Shows the point editor with the focus in its list.
+    void mnuFile_Point_Click();
+
+    // --- maps (IMapCaller): the hidden position boxes the map windows write into
     QLineEdit* PointNameBox() override { return PointNameText; }
     QLineEdit* PosiDataN(int index) override;
     QLineEdit* PosiDataE(int index) override;
     // Takes the position in the hidden boxes (sub-second part in tenths, as
     // the map windows write it) into the current row.
     void SetPosiTable() override;
-
-    // --- the list
-    void SetListView();
-    void CheckSelectItemCount();
-    void ItemSell();
-    void SetStatusBar(const QString& pName, const QString& cText, const QString& cTip);
-    void SetStatusBarEnable(const QString& pName, bool bflg);
-    void Set_UpDateFlg();
-    // Clears or sets the update flag without touching the caption (the file
-    // commands clear it after open, new and save).
-    void setUpDateFlg(bool on) { upDateFlg_ = on; }
-    int SelectedCount() const { return selectedCount_; }
-    bool RowClicked() const { return rowClicked_; }
-
-    // --- editing commands
-    void DataAdd();
-    void DataIns();
-    void DataDell();
-    void AddInitialData();
-    void SetPointProp();
-    void UpDateForm();
-    void Edit_Sort_Click();     // reverses the direction of the track
-    void Edit_Prop_Click();     // the property window
-    void Edit_FileAdd_Click();  // the point editor's add-from-file command
-
-    // --- map commands and enabling
+    void MapViewClick() override;
     void Tool_MapFan_Active_Click();
     void Tool_Atras_Map_Click();
     void Check_MapTool();
     void Check_Tool();
-
-    // Activation (every time the window becomes active).
-    void Form_Activate() override;
-
-    // Makes row index the only selected and the current row without running
-    // ItemSell (the property window's stepping does the rest itself).
-    void SelectTraceRow(int index);
-
     // The eight texts the map dispatch gets for the current row (sub-second
     // parts in tenths).
     QStringList MapTextsOfCurrentRow() const;
 
-    // --- file commands (Wendlock2Files.cpp)
+    // --- file commands (Wendlock2Files.cpp) ---------------------------------------
+    // The open command.
+    void DataFileOpen() override;
     void File_New_Click();
     void File_Save_Click();
     void File_SaveAs_Click();
@@ -119,125 +138,8 @@ public:
     // The window's own file dialog (Save As).
     classCommDlg CommDlg{this};
     bool FirstActivateBusy = false;
-    // --- end of file commands
 
-    // Public form variables.
-    bool FirstProc = true;
-    bool DriveStop = false;
-    // The driving demonstration's step timer and its stop window (the
-    // demonstration sets the window); closing the editor stops both first.
-    QTimer* DriveTimer = nullptr;
-    QPointer<QWidget> DriveStopWindow;
-
-    // Controls.
-    QTableView* ListView1 = nullptr;
-    KeyedStatusBar* StatusBar1 = nullptr;
-    QFrame* MainFrame = nullptr;
-    QLineEdit* PointNameText = nullptr;  // hidden: the current row's name
-    QMenu* mnuPopup = nullptr;
-    ListModel* Model = nullptr;
-
-    // Actions (menus are built over them by name).
-    QAction* Edit_Add = nullptr;
-    QAction* Edit_Insert = nullptr;
-    QAction* Edit_Del = nullptr;
-    QAction* Edit_Sort = nullptr;
-    QAction* Edit_FileAdd = nullptr;
-    QAction* Edit_Prop = nullptr;
-    QAction* Tool_MapFan_Active = nullptr;
-    QAction* Tool_Atras_Map = nullptr;
-    QAction* mnuPopup_Add = nullptr;
-    QAction* mnuPopup_Ins = nullptr;
-    QAction* mnuPopup_Del = nullptr;
-    QAction* mnuPopup_Edit_FileAdd = nullptr;
-    QAction* mnuPopup_MapView = nullptr;
-    QAction* mnuPopup_Tool_MapFan_Active = nullptr;
-    QAction* mnuPopup_Tool_Atras_Map = nullptr;
-    QAction* mnuPopup_Prop = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key = {});
-    void setEnabledByName(const QString& name, bool on);
-    void placeWindow();
-    void SaveWindowLayout();
-    void onCurrentRowChanged();
-    void listKeyRelease(QKeyEvent* e);
-    void listMousePress(QMouseEvent* e);
-    void listMouseRelease();
-    void mapViewPanelClick();
-
-    General::TrackList track_;
-    int pointNameIndex_ = -1;
-    bool upDateFlg_ = false;
-    bool rowClicked_ = false;
-    int selectedCount_ = 0;
-    bool rebuilding_ = false;
-    bool stepping_ = false;
-    bool itemSellBusy_ = false;
-    bool keyBusy_ = false;
-    bool pressBusy_ = false;
-    bool releaseBusy_ = false;
-    bool placed_ = false;
-    int loadLeft_ = 0;     // twips
-    int loadTop_ = 0;
-    int loadWidth_ = -1;   // -1 keeps the designed size
-    int loadHeight_ = -1;
-    QLineEdit* posiN_[4] = {};
-    QLineEdit* posiE_[4] = {};
-
-    // --- menus, route paste and map availability (Wendlock2Menus.cpp)
-public:
-    // The window's menu bar (File_Menu, Edit_Menu, then the shared Tool_Menu,
-    // mnuOver, mnuWindow, Help_Menu); the main window shows its menus while
-    // this window is active. Items are found by name (MenuFactory::Item).
-    QMenuBar* MenuBar = nullptr;
-    QMenu* File_Menu = nullptr;
-    QMenu* Edit_Menu = nullptr;
-    QMenu* File_Inport = nullptr;
-    QMenu* File_Export = nullptr;
-    QMenu* mnuPopup_Tool_Menu = nullptr;
-    QAction* File_New = nullptr;
-    QAction* File_Open = nullptr;
-    QAction* File_Save = nullptr;
-    QAction* File_SaveAs = nullptr;
-    QAction* File_Inport_MapFan = nullptr;
-    QAction* File_Export_MapFan = nullptr;
-    QAction* File_Prop = nullptr;
-    QAction* File_End = nullptr;
-    QAction* mnuFile_Point = nullptr;
-    QAction* mnuFile_Kiseki = nullptr;
-    QAction* mnuFile_Rout = nullptr;
-    QAction* Edit_Past = nullptr;
-    QAction* Edit_PastAdd = nullptr;
-    QAction* mnuPopup_Edit_Past = nullptr;
-    QAction* mnuPopup_Edit_PastAdd = nullptr;
-
-    // The MapFan III route on the clipboard into the track: Mode true
-    // replaces the track, false appends to it.
-    void MapFan3_Past(bool Mode);
-    // Shows the point editor with the focus in its list.
-    void mnuFile_Point_Click();
-    // Whether a map can be shown: MapFan (path set and a control-file check
-    // passes) or ProAtlas, and the one the MapView setting chooses.
-    static bool MapFanAvailable();
-    static bool AtrasAvailable();
-    static bool DefaultMapAvailable();
-
-private:
-    void buildMenus();
-
-    // --- driving demonstration (Wendlock2Drive.cpp)
-public:
-    QMenu* Drivr_Menu = nullptr;
-    QAction* Drive[2] = {};  // 0 forward, 1 backward
-    QAction* Drive_Sep = nullptr;
-    QAction* Drive_Config = nullptr;
+    // --- driving demonstration (Wendlock2Drive.cpp) -------------------------------
     // Fills the stop window from the row SelTraceIndex.
     void SetDrivePoint();
     // Arms the step timer with the pace of the Timer setting.
@@ -255,10 +157,107 @@ public:
     void DriveTimer_Timer();
     // True from a start until the demonstration ends or is stopped.
     bool DriveRunning() const { return driving_ && !DriveStop; }
+    bool DriveStop = false;
+    // The demonstration's step timer and its stop window (the demonstration
+    // sets the window); closing the editor stops both first.
+    QTimer* DriveTimer = nullptr;
+    QPointer<QWidget> DriveStopWindow;
+
+    // --- controls ---------------------------------------------------------------
+    QTableView* ListView1 = nullptr;
+    KeyedStatusBar* StatusBar1 = nullptr;
+    QFrame* MainFrame = nullptr;
+    QLineEdit* PointNameText = nullptr;  // hidden: the current row's name
+    ListModel* Model = nullptr;
+
+    // The window's menu bar (File_Menu, Edit_Menu, Drivr_Menu, then the shared
+    // Tool_Menu, mnuOver, mnuWindow, Help_Menu); the main window shows its
+    // menus while this window is active. Items are found by name
+    // (MenuFactory::Item); the edit and map items are actions of the window.
+    QMenuBar* MenuBar = nullptr;
+    QMenu* File_Menu = nullptr;
+    QAction* File_New = nullptr;
+    QAction* File_Open = nullptr;
+    QAction* File_Save = nullptr;
+    QAction* File_SaveAs = nullptr;
+    QMenu* File_Inport = nullptr;
+    QAction* File_Inport_MapFan = nullptr;
+    QMenu* File_Export = nullptr;
+    QAction* File_Export_MapFan = nullptr;
+    QAction* File_Prop = nullptr;
+    QAction* File_End = nullptr;
+    QAction* mnuFile_Point = nullptr;
+    QAction* mnuFile_Kiseki = nullptr;
+    QAction* mnuFile_Rout = nullptr;
+    QMenu* Edit_Menu = nullptr;
+    QAction* Edit_Add = nullptr;
+    QAction* Edit_Insert = nullptr;
+    QAction* Edit_Del = nullptr;
+    QAction* Edit_Sort = nullptr;
+    QAction* Edit_Past = nullptr;
+    QAction* Edit_PastAdd = nullptr;
+    QAction* Edit_FileAdd = nullptr;
+    QAction* Edit_Prop = nullptr;
+    QMenu* Drivr_Menu = nullptr;
+    QAction* Drive[2] = {};  // 0 forward, 1 backward
+    QAction* Drive_Sep = nullptr;
+    QAction* Drive_Config = nullptr;
+    QAction* Tool_MapFan_Active = nullptr;
+    QAction* Tool_Atras_Map = nullptr;
+
+    // Pop-up menu of the list and its items.
+    QMenu* mnuPopup = nullptr;
+    QAction* mnuPopup_Add = nullptr;
+    QAction* mnuPopup_Ins = nullptr;
+    QAction* mnuPopup_Del = nullptr;
+    QAction* mnuPopup_Edit_Past = nullptr;
+    QAction* mnuPopup_Edit_PastAdd = nullptr;
+    QAction* mnuPopup_Edit_FileAdd = nullptr;
+    QAction* mnuPopup_MapView = nullptr;
+    QMenu* mnuPopup_Tool_Menu = nullptr;
+    QAction* mnuPopup_Tool_MapFan_Active = nullptr;
+    QAction* mnuPopup_Tool_Atras_Map = nullptr;
+    QAction* mnuPopup_Prop = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Builders, one per group of controls.
+    void buildMenus();
     void buildDriveMenu();
+    // Placement.
+    void placeWindow();
+    void SaveWindowLayout();
+    // The list's own follow-ups.
+    void onCurrentRowChanged();
+    void listKeyRelease(QKeyEvent* e);
+    void listMousePress(QMouseEvent* e);
+    void listMouseRelease();
+    void mapViewPanelClick();
+    // Ends the demonstration: timer, stop window and menu state.
     void endDrive();
+
+    General::TrackList track_;
+    QLineEdit* posiN_[4] = {};
+    QLineEdit* posiE_[4] = {};
+    int pointNameIndex_ = -1;
+    bool upDateFlg_ = false;
+    bool rowClicked_ = false;
+    int selectedCount_ = 0;
+    bool rebuilding_ = false;
+    bool stepping_ = false;
+    bool itemSellBusy_ = false;
+    bool keyBusy_ = false;
+    bool pressBusy_ = false;
+    bool releaseBusy_ = false;
+    bool placed_ = false;
     bool driving_ = false;
-    // --- end of driving demonstration
+    int loadLeft_ = 0;  // twips
+    int loadTop_ = 0;
+    int loadWidth_ = -1;  // -1 keeps the designed size
+    int loadHeight_ = -1;
 };

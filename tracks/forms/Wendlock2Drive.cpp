@@ -15,6 +15,7 @@
 #include "core/Settings.h"
 #include "core/forms/ListModel.h"
 #include "core/forms/MenuFactory.h"
+#include "core/forms/WindowKit.h"
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/DriveConfig.h"
 #include "tracks/forms/DriveForm.h"
@@ -47,8 +48,8 @@ void Wendlock2::buildDriveMenu()
 {
     using namespace MenuFactory;
     Drivr_Menu = AddMenu(MenuBar, QStringLiteral("Drivr_Menu"), QStringLiteral("走行ﾃﾞﾓ(&D)"));
-    Drive[0] = AddItem(Drivr_Menu, Indexed(QStringLiteral("Drive"), 0), QStringLiteral("最初から最後まで走行(&F)"));
-    Drive[1] = AddItem(Drivr_Menu, Indexed(QStringLiteral("Drive"), 1), QStringLiteral("最後から最初まで走行(&B)"));
+    Drive[0] = AddItem(Drivr_Menu, WindowKit::Indexed(QStringLiteral("Drive"), 0), QStringLiteral("最初から最後まで走行(&F)"));
+    Drive[1] = AddItem(Drivr_Menu, WindowKit::Indexed(QStringLiteral("Drive"), 1), QStringLiteral("最後から最初まで走行(&B)"));
     Drive_Sep = AddSeparator(Drivr_Menu, QStringLiteral("Drive_Sep"));
     Drive_Config = AddItem(Drivr_Menu, QStringLiteral("Drive_Config"), QStringLiteral("走行ﾃﾞﾓの設定(&C)"));
 

@@ -8,6 +8,7 @@
 #include "core/MsgBox.h"
 #include "core/Settings.h"
 #include "core/forms/KeyedStatusBar.h"
+#include "core/forms/MapDispatch.h"
 #include "core/forms/MenuFactory.h"
 #include "tracks/RoutePaste.h"
 #include "tracks/TrackEdit.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-const QString kMapView = QStringLiteral("MapView");
-const QString kMapViewText = QStringLiteral("地図表示");
-const QString kMapViewTip = QStringLiteral("地図を表示します。");
 const QString kPopup = QStringLiteral("mnuPopup_");
 
 bool clipboardHoldsText()
@@ -201,22 +199,6 @@ void Wendlock2::mnuFile_Point_Click()
 
 // ------------------------------------------------------------ map commands
 
-bool Wendlock2::MapFanAvailable()
-{
-    if (General::GetMapFanPath().isEmpty())
-        return false;
-    const bool mapOcx = General::CheckMapOcx();
-    const bool mapFanOcx = General::CheckMapFanOcx();
-    return mapOcx || mapFanOcx;
-}
-
-bool Wendlock2::AtrasAvailable() { return !General::GetAtrasPath().isEmpty() && General::CheckAtrasOcx(); }
-
-bool Wendlock2::DefaultMapAvailable()
-{
-    return General::GetMapView() != QLatin1String("0") ? AtrasAvailable() : MapFanAvailable();
-}
-
 void Wendlock2::Tool_MapFan_Active_Click()
 {
     // Without a current row there is nothing to show.
@@ -234,23 +216,9 @@ void Wendlock2::Tool_Atras_Map_Click()
 
 void Wendlock2::MapViewClick()
 {
-    QString text;
-    if (General::GetMapView() != QLatin1String("0")) {
-        if (AtrasAvailable()) {
-            Tool_Atras_Map_Click();
-            return;
-        }
-        text = QStringLiteral("ProAtrasの地図表示は利用できる環境ではありません。");
-    } else {
-        if (MapFanAvailable()) {
-            Tool_MapFan_Active_Click();
-            return;
-        }
-        text = QStringLiteral("MapFanの地図表示は利用できる環境ではありません。");
-    }
-    MsgBox(text + QStringLiteral("\r環境設定及び動作環境を確認してください。"), Vb::OKOnly);
-    SetStatusBar(kMapView, kMapViewText, kMapViewTip);
-    SetStatusBarEnable(kMapView, false);
+    if (General::ShowDefaultMap([this] { Tool_MapFan_Active_Click(); }, [this] { Tool_Atras_Map_Click(); }))
+        return;
+    MenuFactory::ShowMapState({}, nullptr, StatusBar1);
 }
 
 namespace {
@@ -260,31 +228,13 @@ namespace {
 void applyMapTool(Wendlock2& w, const MenuFactory::MapToolState& state)
 {
     MenuFactory::CheckMapTool(&w, kPopup);
-    w.mnuPopup_MapView->setEnabled(false);
-    w.SetStatusBar(kMapView, kMapViewText, kMapViewTip);
-    w.SetStatusBarEnable(kMapView, false);
-
     // A map item stands for its map; in a disabled submenu it counts as
     // unavailable too.
-    w.Tool_MapFan_Active->setEnabled(state.mapFan);
-    w.mnuPopup_Tool_MapFan_Active->setEnabled(state.mapFan);
-    if (state.mapFan) {
-        w.mnuPopup_MapView->setEnabled(true);
-        w.SetStatusBar(kMapView, kMapViewText, QStringLiteral("MapFanの地図を表示します。"));
-        w.SetStatusBarEnable(kMapView, true);
-    }
-    w.Tool_Atras_Map->setEnabled(state.atras);
-    w.mnuPopup_Tool_Atras_Map->setEnabled(state.atras);
-    if (state.atras) {
-        // A check that passes again gives back the launch items a failed
-        // one took away.
-        for (const QString& name : {QStringLiteral("Tool_Atras"), kPopup + QStringLiteral("Tool_Atras")})
-            if (QAction* a = MenuFactory::Item(&w, name))
-                a->setEnabled(true);
-        w.mnuPopup_MapView->setEnabled(true);
-        w.SetStatusBar(kMapView, kMapViewText, QStringLiteral("ProAtrasの地図を表示します。"));
-        w.SetStatusBarEnable(kMapView, true);
-    }
+    for (QAction* a : {w.Tool_MapFan_Active, w.mnuPopup_Tool_MapFan_Active})
+        a->setEnabled(state.mapFan);
+    for (QAction* a : {w.Tool_Atras_Map, w.mnuPopup_Tool_Atras_Map})
+        a->setEnabled(state.atras);
+    MenuFactory::ShowMapState(state, w.mnuPopup_MapView, w.StatusBar1);
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include "core/forms/ChildPlacement.h"
+#include "core/forms/Fonts.h"
+#include "core/forms/WindowKit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+TEST(WindowKit, IndexedControlsAreNamedWithParentheses)
+{
+    QWidget w;
+    EXPECT_EQ(WindowKit::Indexed("Option1", 1), QStringLiteral("Option1(1)"));
+    auto* child = WindowKit::Named(new QWidget(&w), "PosiDataE", 3);
+    EXPECT_EQ(child->objectName(), QStringLiteral("PosiDataE(3)"));
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("PosiDataE(3)")), child);
+}
+
+TEST(WindowKit, WindowWaitCursorNestsAndGivesBackTheWindowsOwn)
+{
+    QWidget w;
+    {
+        WindowKit::WaitCursor outer(&w);
+        {
+            WindowKit::WaitCursor inner(&w);
+            EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+        }
+        EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);  // the outer scope still runs
+    }
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+    w.setCursor(Qt::CrossCursor);
+    { WindowKit::WaitCursor wait(&w); }
+    EXPECT_EQ(w.cursor().shape(), Qt::CrossCursor);
+
+    {
+        WindowKit::WaitCursor wait;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(WindowKit, ActionsAndSubmenusAreSwitchedByName)
+{
+    QWidget w;
+    QAction* a = WindowKit::MakeAction(&w, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(a->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    auto* menu = new QMenu(&w);
+    menu->setObjectName(QStringLiteral("Tool_MapFan_Menu"));
+    WindowKit::SetEnabledByName(&w, QStringLiteral("Edit_Add"), false);
+    WindowKit::SetEnabledByName(&w, QStringLiteral("Tool_MapFan_Menu"), false);
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+}
+
+TEST(WindowKit, OneInstalledGothicFamilyForEveryWindow)
+{
+    // Looked up once: every call answers with the same text.
+    const QString& family = Fonts::GothicFamily();
+    EXPECT_EQ(&Fonts::GothicFamily(), &family);
+    if (!family.isEmpty()) {
+        EXPECT_TRUE(QFontDatabase::hasFamily(family));
+        EXPECT_EQ(Fonts::MsGothic(9).family(), family);
+    }
+    EXPECT_EQ(Fonts::MsGothic(12).pointSize(), 12);
+}
+
+TEST(WindowKit, CentresOverTheWindowGiven)
+{
+    QWidget over;
+    over.setGeometry(100, 200, 400, 300);
+    QWidget dialog;
+    dialog.resize(100, 50);
+    ChildPlacement::CentreOver(&dialog, &over);
+    const QRect o = over.frameGeometry();
+    EXPECT_EQ(dialog.x(), o.left() + (o.width() - dialog.frameGeometry().width()) / 2);
+    EXPECT_EQ(dialog.y(), o.top() + (o.height() - dialog.frameGeometry().height()) / 2);
+}
