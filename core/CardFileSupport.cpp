@@ -5,6 +5,7 @@
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/Sjis.h"
 
 #include <cmath>
 
@@ -161,6 +162,19 @@ bool FinishCardRead(const QString& path)
     PointFilePath = path;
     CodecWaitCursor(false);
     return true;
+}
+
+void PutDataType(const QString& dataType)
+{
+    using namespace CardHeader;
+    for (int i = 0; i < DataTypeWriteSize; ++i)
+        FileBuf[DataTypePos + i] = 0;
+    const QByteArray bytes = Sjis::Encode(dataType).left(DataTypeReadSize);
+    for (int i = 0; i < bytes.size(); ++i)
+        FileBuf[DataTypePos + i] = bytes[i];
+    // A longer type ends where it ended when it was read.
+    if (bytes.size() > DataTypeWriteSize && bytes.size() < DataTypeReadSize)
+        FileBuf[DataTypePos + static_cast<int>(bytes.size())] = 0;
 }
 
 bool PutGroupName(QString& groupName, int pos, int copyPos)

@@ -50,6 +50,10 @@ bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QStri
 bool FinishCardRead(const QString& path);
 // The box of a field that could not be converted (row, step and error number).
 bool ShowDataFault(int row, const QString& step, bool writing, int number);
+// The data type at 0: its field (DataTypeWriteSize bytes) cleared, then
+// every byte of the type up to the DataTypeReadSize bytes a read takes it
+// from, so a longer type read from a file is written back whole.
+void PutDataType(const QString& dataType);
 // The group-name question of a save (AskGroupNameCut), then the name at both
 // of its header places; false, with the wait cursor off, when the save must end.
 bool PutGroupName(QString& groupName, int pos, int copyPos);

@@ -90,11 +90,16 @@ QString ResolveFile(const QString& path)
 {
     const QString p = Normalize(path);
     const int i = LastSeparator(p);
-    if (i < 0)
-        return Resolve(QDir::currentPath(), p).mid(QDir::currentPath().size() + 1);
+    if (i < 0) {
+        // A bare name stays bare: only its letter case may change.
+        const QString actual = matchIn(QDir::currentPath(), p);
+        return actual.isEmpty() ? p : actual;
+    }
     const QString dir = i == 0 ? QStringLiteral("/") : p.left(i);
     return Resolve(dir, p.mid(i + 1));
 }
+
+bool SetCurrent(const QString& path) { return QDir::setCurrent(Normalize(path)); }
 
 bool ExistsNoCase(const QString& path) { return QFileInfo::exists(ResolveFile(path)); }
 

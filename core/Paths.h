@@ -28,6 +28,10 @@ QString DirPart(const QString& path);
 // leaves base; a relative path is taken below base.
 QString Resolve(const QString& base, const QString& relative);
 
+// Makes path the current folder ("\" counting as "/"); false when it
+// cannot be entered.
+bool SetCurrent(const QString& path);
+
 // Resolves the file-name part of a full path in its own folder.
 QString ResolveFile(const QString& path);
 

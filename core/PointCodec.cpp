@@ -100,7 +100,7 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
     QString step = QStringLiteral("ファイル種別");
     try {
         const bool vol2 = list.DataType != QLatin1String("PONT1.01");
-        SjisStrToBuf(L::DataTypePos, L::DataTypeWriteSize, list.DataType);
+        PutDataType(list.DataType);
 
         step = QStringLiteral("グループ名称");
         if (!PutGroupName(list.GroupName, L::GroupNamePos, L::GroupNameCopyPos))

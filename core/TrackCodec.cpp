@@ -45,7 +45,7 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
     int row = 0;
     QString step = QStringLiteral("ファイル種別");
     try {
-        SjisStrToBuf(L::DataTypePos, L::DataTypeWriteSize, list.DataType);
+        PutDataType(list.DataType);
 
         step = QStringLiteral("走行軌跡名称");
         if (!PutGroupName(list.GroupName, L::TrackNamePos, L::TrackNameCopyPos))

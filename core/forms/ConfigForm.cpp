@@ -344,12 +344,12 @@ void ConfigForm::Form_Load()
 
     storedCardPath_ = General::GetCardPath();
     General::CurCardPath = storedCardPath_.isEmpty() ? Paths::AppPath() : storedCardPath_;
-    if (!QDir::setCurrent(General::CurCardPath)) {
+    if (!Paths::SetCurrent(General::CurCardPath)) {
         MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
                    QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
                Vb::Critical, QStringLiteral("PCカードのパスエラー"));
         General::CurCardPath = Paths::AppPath();
-        QDir::setCurrent(General::CurCardPath);
+        Paths::SetCurrent(General::CurCardPath);
         cardPathFellBack_ = true;
     }
 

@@ -42,6 +42,14 @@ bool AppendsDrop(Qt::KeyboardModifiers modifiers)
     return (modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
 }
 
+QStringList DroppedPaths(const QMimeData* data)
+{
+    QStringList paths;
+    for (const QUrl& url : data->urls())
+        paths.append(url.isLocalFile() ? url.toLocalFile() : QString());
+    return paths;
+}
+
 bool FilterFileDrop(QEvent* event, const std::function<void(const QStringList&, Qt::KeyboardModifiers)>& drop)
 {
     switch (event->type()) {
@@ -57,9 +65,7 @@ bool FilterFileDrop(QEvent* event, const std::function<void(const QStringList&, 
         auto* e = static_cast<QDropEvent*>(event);
         if (!e->mimeData()->hasUrls())
             return false;
-        QStringList paths;
-        for (const QUrl& url : e->mimeData()->urls())
-            paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+        const QStringList paths = DroppedPaths(e->mimeData());
         e->acceptProposedAction();
         drop(paths, e->modifiers());
         return true;

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QEvent;
+class QMimeData;
 
 namespace EditorFiles {
 
@@ -27,6 +28,11 @@ bool TakeDroppedFile(const QStringList& paths, const std::function<bool(const QS
 
 // Shift, Ctrl or Alt held while dropping: the file is added to the data.
 bool AppendsDrop(Qt::KeyboardModifiers modifiers);
+
+// The paths a drop carries, one per address: a local file's path, and an
+// empty text for anything that is no local file (a web address is never
+// taken for a file name).
+QStringList DroppedPaths(const QMimeData* data);
 
 // Drag events carrying files on a list's viewport: entering and moving are
 // accepted, a drop hands the dropped paths (local files as paths) to drop.

@@ -5,6 +5,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Settings.h"
+#include "core/forms/EditorFiles.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
 #include "core/forms/WidgetServices.h"
@@ -265,6 +266,9 @@ void MDIForm1::placeFromSettings()
 void MDIForm1::StartUp(const QString& commandLine)
 {
     using namespace General;
+    // A relative file on the command line names a file of the folder the
+    // program was started in, not of the card folder entered below.
+    const QString launchFolder = QDir::currentPath();
     // 1. The whole command line is the file to open.
     if (!commandLine.isEmpty())
         CommandFile = commandLine;
@@ -286,18 +290,20 @@ void MDIForm1::StartUp(const QString& commandLine)
     }
 
     // 6. Only a failed change into the card folder reports a bad card path.
-    if (!QDir::setCurrent(Paths::Normalize(CurCardPath))) {
+    if (!Paths::SetCurrent(CurCardPath)) {
         MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。") + QStringLiteral("\r[") + CurCardPath + QStringLiteral("]\r") +
                    QStringLiteral("パスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
                Vb::OKOnly | Vb::Critical, QStringLiteral("PCカードのパスエラー"));
         CurCardPath = Paths::AppPath();
-        QDir::setCurrent(CurCardPath);
+        Paths::SetCurrent(CurCardPath);
     }
 
     // 7. The command line chooses the editor.
     if (!CommandFile.isEmpty()) {
         CommandFile = stripQuotes(CommandFile);
         const QString ext = lastThreeUpper(CommandFile);
+        if ((isPointFile(ext) || isTraceFile(ext)) && QDir::isRelativePath(Paths::Normalize(CommandFile)))
+            CommandFile = QDir::cleanPath(Paths::Join(launchFolder, CommandFile));
         if (isPointFile(ext)) {
             Windows::Show(Windows::PointEditor);
         } else if (isTraceFile(ext)) {
@@ -344,9 +350,7 @@ void MDIForm1::dragMoveEvent(QDragMoveEvent* event)
 
 void MDIForm1::dropEvent(QDropEvent* event)
 {
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    const QStringList paths = EditorFiles::DroppedPaths(event->mimeData());
     event->acceptProposedAction();
     DropFiles(paths);
 }

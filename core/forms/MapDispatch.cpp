@@ -94,6 +94,38 @@ QString ConfiguredAtrasWindow()
     return settingIsZero(QStringLiteral("AtrasVer")) ? Windows::AtrasMap : Windows::AtrasMap98;
 }
 
+namespace {
+// The configured map window as the user knows it.
+QString mapWindowTitle(MapProgram program)
+{
+    if (program == MapProgram::MapFan)
+        return ConfiguredMapFanWindow() == Windows::MapFan2 ? QStringLiteral("MapFanⅡ") : QStringLiteral("MapFanⅢ");
+    return ConfiguredAtrasWindow() == Windows::AtrasMap ? QStringLiteral("ProAtras97") : QStringLiteral("ProAtras98");
+}
+}  // namespace
+
+bool ReportMapView(MapViewResult result, MapProgram program)
+{
+    switch (result) {
+    case MapViewResult::Shown:
+        return true;
+    case MapViewResult::NoWindow:
+        MsgBox(mapWindowTitle(program) + QStringLiteral("の地図ウィンドウを開くことができませんでした。\r") +
+                   QStringLiteral("環境設定及び動作環境を確認してください。"),
+               Vb::Exclamation);
+        return false;
+    case MapViewResult::BadPosition:
+        MsgBox(QStringLiteral("この位置は") + mapWindowTitle(program) + QStringLiteral("の地図に表示できません。\r") +
+                   QStringLiteral("緯度・経度を確認してください。"),
+               Vb::Exclamation);
+        return false;
+    case MapViewResult::Cancelled:
+    case MapViewResult::WindowClosed:
+        break;
+    }
+    return false;
+}
+
 MapViewResult MapFanView(QWidget* caller, const MapPosition& pos)
 {
     MapCallForm = caller;

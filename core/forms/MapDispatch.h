@@ -47,6 +47,15 @@ MapViewResult AtrasView(QWidget* caller, const QString& n0, const QString& n1, c
 // ("…の地図表示は利用できる環境ではありません。…") and the result is false.
 bool ShowDefaultMap(const std::function<void()>& showMapFan, const std::function<void()>& showAtras);
 
+enum class MapProgram { MapFan, Atras };
+
+// What every caller does with the dispatch's result: a map window that could
+// not be loaded, or a position outside the map's range, is told to the user
+// once, naming the configured map window. A cancelled question and a window
+// that closed itself (it has said why) say nothing more. True when the map
+// shows the position.
+bool ReportMapView(MapViewResult result, MapProgram program);
+
 // The map windows chosen by the settings MapFanType and AtrasVer.
 QString ConfiguredMapFanWindow();
 QString ConfiguredAtrasWindow();

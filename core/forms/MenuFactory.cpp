@@ -231,6 +231,15 @@ void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options)
     AddHelpMenu(bar, owner);
 }
 
+MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::function<void()> checkTool)
+{
+    ToolOptions tools;
+    tools.mapItems = MapItems::SubmenusWithMapView;
+    tools.checkTool = std::move(checkTool);
+    AddCommonMenus(bar, owner, tools);
+    return {Item(bar, QStringLiteral("Tool_MapFan_Active")), Item(bar, QStringLiteral("Tool_Atras_Map"))};
+}
+
 QAction* Item(const QObject* root, const QString& name)
 {
     if (!root)

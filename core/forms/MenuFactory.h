@@ -57,6 +57,15 @@ QMenu* AddWindowMenu(QMenuBar* bar);
 QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner);
 void AddCommonMenus(QMenuBar* bar, QWidget* owner, const ToolOptions& options);
 
+// The common menus of a child window with its map-display items in the map
+// submenus; checkTool is the window's own Check_Tool. The two map-display
+// items are returned for the window to connect to its map commands.
+struct MapViewItems {
+    QAction* mapFanActive = nullptr;  // Tool_MapFan_Active
+    QAction* atrasMap = nullptr;      // Tool_Atras_Map
+};
+MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::function<void()> checkTool);
+
 // A submenu under bar (or any menu): objectName on the menu and its action.
 QMenu* AddMenu(QMenuBar* bar, const QString& name, const QString& caption);
 QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);

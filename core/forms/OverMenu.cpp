@@ -8,6 +8,11 @@
 #include "core/forms/PageViewer.h"
 #include "core/forms/Windows.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStorageInfo>
+
 namespace General {
 
 namespace {
@@ -20,6 +25,21 @@ QString menuPage(int index)
     case 3: return QStringLiteral("Mainmenu.htm");
     default: return {};
     }
+}
+// The folder is a disc's own top: the root of a mounted volume (a disc
+// mounts as /media/USER/LABEL), or a bare drive letter ("D:", "D:\") as
+// settings written elsewhere name one.
+bool isVolumeRoot(const QString& folder)
+{
+    static const QRegularExpression driveLetter(QStringLiteral("^[A-Za-z]:[\\\\/]?$"));
+    if (driveLetter.match(folder).hasMatch())
+        return true;
+    const QString cleaned = QDir::cleanPath(Paths::Normalize(folder));
+    const QStorageInfo volume(cleaned);
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    const QString root = QDir::cleanPath(volume.rootPath());
+    return root == cleaned || root == QFileInfo(cleaned).canonicalFilePath();
 }
 }  // namespace
 
@@ -63,7 +83,7 @@ void OverMenuView(int index)
     QString folder = GetSetting(QStringLiteral("OverDrive") + QString::number(index), QStringLiteral("C:"));
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
-    if (folder.size() > 3) {
+    if (!isVolumeRoot(folder)) {
         MsgBox(QStringLiteral("ｵｰﾊﾞﾚｲﾃﾞｨｽｸのﾒﾆｭｰ表示は、CD-ROMを直接指定しないと正常に再生できない場合があります。"),
                Vb::Exclamation);
     }

@@ -13,10 +13,10 @@ class frmAbout : public QDialog {
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    // This release's version numbers.
-    static constexpr int VersionMajor = 2;
-    static constexpr int VersionMinor = 0;
-    static constexpr int VersionRevision = 0;
+    // This release's version numbers: the build's project version.
+    static constexpr int VersionMajor = TRELLIS_VERSION_MAJOR;
+    static constexpr int VersionMinor = TRELLIS_VERSION_MINOR;
+    static constexpr int VersionRevision = TRELLIS_VERSION_PATCH;
     // "Version " major "." minor "." revision, each in plain decimal.
     static QString VersionText(int major, int minor, int revision);
 

@@ -415,16 +415,13 @@ void PointProp::buildMenus()
         addAction(a);
     }
 
-    MenuFactory::ToolOptions tools;
-    tools.mapItems = MenuFactory::MapItems::SubmenusWithMapView;
     QPointer<PointProp> self(this);
-    tools.checkTool = [self] {
+    const MenuFactory::MapViewItems maps = MenuFactory::AddCommonMenusWithMapView(MenuBar, this, [self] {
         if (self)
             self->Check_Tool();
-    };
-    MenuFactory::AddCommonMenus(MenuBar, this, tools);
-    Tool_MapFan_Active = MenuFactory::Item(MenuBar, QStringLiteral("Tool_MapFan_Active"));
-    Tool_Atras_Map = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras_Map"));
+    });
+    Tool_MapFan_Active = maps.mapFanActive;
+    Tool_Atras_Map = maps.atrasMap;
     connect(Tool_MapFan_Active, &QAction::triggered, this, &PointProp::Tool_MapFan_Active_Click);
     connect(Tool_Atras_Map, &QAction::triggered, this, &PointProp::Tool_Atras_Map_Click);
 }
@@ -693,16 +690,18 @@ void PointProp::MapView_Click()
 
 void PointProp::Tool_MapFan_Active_Click()
 {
-    General::MapFanView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
-                        PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(), PosiDataE_[2]->text(),
-                        PosiDataE_[3]->text());
+    const auto shown = General::MapFanView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
+                                           PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(),
+                                           PosiDataE_[2]->text(), PosiDataE_[3]->text());
+    General::ReportMapView(shown, General::MapProgram::MapFan);
 }
 
 void PointProp::Tool_Atras_Map_Click()
 {
-    General::AtrasView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
-                       PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(), PosiDataE_[2]->text(),
-                       PosiDataE_[3]->text());
+    const auto shown = General::AtrasView(this, PosiDataN_[0]->text(), PosiDataN_[1]->text(), PosiDataN_[2]->text(),
+                                          PosiDataN_[3]->text(), PosiDataE_[0]->text(), PosiDataE_[1]->text(),
+                                          PosiDataE_[2]->text(), PosiDataE_[3]->text());
+    General::ReportMapView(shown, General::MapProgram::Atras);
 }
 
 // --- field rules ------------------------------------------------------------------------

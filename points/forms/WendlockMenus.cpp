@@ -175,7 +175,7 @@ void Wendlock::Tool_MapFan_Active_Click()
     General::MapPosition pos;
     if (!currentMapPosition(pos) || !General::MapFanAvailable())
         return;
-    General::MapFanView(this, pos);
+    General::ReportMapView(General::MapFanView(this, pos), General::MapProgram::MapFan);
 }
 
 void Wendlock::Tool_Atras_Map_Click()
@@ -183,7 +183,7 @@ void Wendlock::Tool_Atras_Map_Click()
     General::MapPosition pos;
     if (!currentMapPosition(pos) || !General::AtrasAvailable())
         return;
-    General::AtrasView(this, pos);
+    General::ReportMapView(General::AtrasView(this, pos), General::MapProgram::Atras);
 }
 
 void Wendlock::MapViewClick() { showDefaultMap(); }

@@ -1,7 +1,8 @@
 #include "spots/forms/SelectJanru.h"
 
 #include "core/General.h"
-#include "core/forms/FolderLists.h"
+#include "core/forms/ChildPlacement.h"
+#include "core/forms/WindowKit.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/Twips.h"
 
@@ -9,7 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-using FolderLists::Named;
+using WindowKit::Named;
 
 SelectJanru::SelectJanru(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -34,7 +35,7 @@ SelectJanru::SelectJanru(QWidget* parent)
     setTabOrder(Command1, Command2);
 
     // Load: over the middle of the main window, OK off until a genre is picked.
-    FolderLists::CentreOnMainWindow(this);
+    ChildPlacement::CentreOnMainWindow(this);
     Command1->setEnabled(false);
 
     connect(List1, &QListWidget::itemSelectionChanged, this,

@@ -1,10 +1,16 @@
+#include "core/Launch.h"
 #include "core/MsgBox.h"
 #include "core/forms/MDIForm1.h"
 #include "core/forms/frmAbout.h"
 #include "tests/support/Scripted.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -42,4 +48,63 @@ TEST(AboutBox, CaptionVersionAndContacts)
     // OK and Escape close it.
     box.cmdOK->click();
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST(AboutBox, TheVersionIsTheBuildsProjectVersion)
+{
+    QFile cmake(QStringLiteral(TRELLIS_SOURCE_DIR "/CMakeLists.txt"));
+    ASSERT_TRUE(cmake.open(QIODevice::ReadOnly));
+    const QRegularExpression project(QStringLiteral("project\\(Trelliswick VERSION (\\d+)\\.(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch m = project.match(QString::fromUtf8(cmake.readAll()));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_EQ(frmAbout::VersionMajor, m.captured(1).toInt());
+    EXPECT_EQ(frmAbout::VersionMinor, m.captured(2).toInt());
+    EXPECT_EQ(frmAbout::VersionRevision, m.captured(3).toInt());
+    TestSupport::ProgramFolder pf;
+    frmAbout box;
+    EXPECT_EQ(box.lblVersion->text(), QStringLiteral("Version ") + m.captured(1) + QLatin1Char('.') + m.captured(2) +
+                                          QLatin1Char('.') + m.captured(3));
+    // This release.
+    EXPECT_EQ(box.lblVersion->text(), QStringLiteral("Version 2.0.0"));
+}
+
+TEST(AboutBox, DoubleClicksOpenTheirOwnAddressAndEscapeCloses)
+{
+    TestSupport::ProgramFolder pf;
+    TestSupport::ServiceRecorder rec;
+    frmAbout box;
+    box.show();
+    struct Case {
+        QLabel* label;
+        QString opens;
+    };
+    const Case cases[] = {
+        {box.lblTitle, General::SupportPageUrl},
+        {box.HP, General::HomePageUrl},
+        {box.MailTo, General::MailToUrl},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->objectName().toStdString());
+        rec.urls.clear();
+        const QPointF at(c.label->rect().center());
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, c.label->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(c.label, &dbl);
+        EXPECT_EQ(rec.urls, QStringList{c.opens});
+        EXPECT_TRUE(box.isVisible());
+    }
+    // A double-click elsewhere opens nothing.
+    rec.urls.clear();
+    const QPointF at(box.lblVersion->rect().center());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, box.lblVersion->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(box.lblVersion, &dbl);
+    EXPECT_TRUE(rec.urls.isEmpty());
+
+    // Escape closes the box.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&box, &escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+    EXPECT_TRUE(rec.urls.isEmpty());
 }

@@ -286,6 +286,21 @@ TEST(ConfigForm, BadCardPathFallsBackAndOkKeepsTheStoredPath)
     EXPECT_EQ(lines.size(), 24u);
 }
 
+TEST(ConfigForm, ACardPathWithBackslashesIsEnteredAsTheMainWindowEntersIt)
+{
+    ProgramFolder pf;
+    QDir(pf.path()).mkpath(QStringLiteral("card/sub"));
+    const QString stored = pf.path() + QStringLiteral("\\card\\sub");
+    pf.writeIni(QStringLiteral("[Settings]\nCardPath=") + stored + QStringLiteral("\n"));
+    ASSERT_TRUE(Paths::SetCurrent(stored));  // what the main window does with it
+    QDir::setCurrent(pf.path());
+    ConfigForm f;  // no path error: the strict message box fails on any
+    const QString card = QDir(pf.path() + QStringLiteral("/card/sub")).canonicalPath();
+    EXPECT_EQ(QDir::current().canonicalPath(), card);
+    EXPECT_EQ(QDir(f.DirList->path()).canonicalPath(), card);
+    EXPECT_EQ(General::CurCardPath, stored);
+}
+
 TEST(ConfigForm, ChangedFolderWritesTheNewCardPath)
 {
     ProgramFolder pf;

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QPointer>
 #include <QShowEvent>
+#include <QStorageInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -589,6 +590,82 @@ TEST_F(Dispatch, OverlayMenuBrowserStartFailure)
     ASSERT_EQ(msg.count(), 1);
     EXPECT_EQ(msg.last().text, QStringLiteral("WWWﾌﾞﾗｳｻﾞの起動に失敗しました。\r/nonexistent/browser"));
     EXPECT_EQ(msg.last().style, Vb::Exclamation);
+}
+
+TEST_F(Dispatch, EveryFailedResultIsToldOnceNamingTheConfiguredWindow)
+{
+    struct Case {
+        QString ini;
+        MapViewResult result;
+        MapProgram program;
+        QString message;  // empty: nothing said
+    };
+    const QString noWindow = QStringLiteral("の地図ウィンドウを開くことができませんでした。\r環境設定及び動作環境を確認してください。");
+    const Case cases[] = {
+        {"", MapViewResult::Shown, MapProgram::MapFan, {}},
+        {"", MapViewResult::Cancelled, MapProgram::Atras, {}},
+        // The window that closed itself has said why.
+        {"", MapViewResult::WindowClosed, MapProgram::Atras, {}},
+        {"", MapViewResult::NoWindow, MapProgram::MapFan, "MapFanⅡ" + noWindow},
+        {"MapFanType=1", MapViewResult::NoWindow, MapProgram::MapFan, "MapFanⅢ" + noWindow},
+        {"AtrasVer=1", MapViewResult::NoWindow, MapProgram::Atras, "ProAtras98" + noWindow},
+        {"", MapViewResult::BadPosition, MapProgram::Atras,
+         QStringLiteral("この位置はProAtras97の地図に表示できません。\r緯度・経度を確認してください。")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        pf.writeIni(QStringLiteral("[Settings]\n") + c.ini + QStringLiteral("\n"));
+        ScriptedMsgBox msg;
+        if (!c.message.isEmpty())
+            msg.answer(Vb::OK);
+        EXPECT_EQ(ReportMapView(c.result, c.program), c.result == MapViewResult::Shown);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(msg.count(), 0);
+        } else {
+            ASSERT_EQ(msg.count(), 1);
+            EXPECT_EQ(msg.last().text, c.message);
+            EXPECT_EQ(msg.last().style, Vb::Exclamation);
+        }
+    }
+}
+
+TEST_F(Dispatch, OverlayMenuWarnsOnlyBelowTheRootOfAMountedVolume)
+{
+    // A real mount root of this machine (the volume of the test's own
+    // folder, as a disc mounts at /media/USER/LABEL) and a folder below it.
+    const QString root = QStorageInfo(pf.path()).rootPath();
+    ASSERT_FALSE(root.isEmpty());
+    const QString below = pf.path();
+    ASSERT_NE(QDir::cleanPath(below), QDir::cleanPath(root));
+    const QString exclaimed = QStringLiteral("ｵｰﾊﾞﾚｲﾃﾞｨｽｸのﾒﾆｭｰ表示は、CD-ROMを直接指定しないと正常に再生できない場合があります。");
+    struct Case {
+        QString folder;
+        bool warns;
+    };
+    const Case cases[] = {
+        {root, false},
+        {root + QStringLiteral("/"), false},
+        {below, true},
+        {below + QStringLiteral("/"), true},
+        {QStringLiteral("/no/such/disc"), true},
+        // Drive letters as settings written elsewhere hold them.
+        {QStringLiteral("D:"), false},
+        {QStringLiteral("Q:\\"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        pf.writeIni(QStringLiteral("[Settings]\nOthCheck0=1\nOverDrive1=") + c.folder + QStringLiteral("\n"));
+        ScriptedMsgBox msg;
+        if (c.warns)
+            msg.answer(Vb::OK);
+        OverMenuView(1);
+        ASSERT_EQ(msg.count(), c.warns ? 1 : 0);
+        if (c.warns) {
+            EXPECT_EQ(msg.last().text, exclaimed);
+        }
+        Windows::Unload(Windows::WWWForm);
+        flush();
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "core/Sjis.h"
 #include "tests/support/Scripted.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace General;
@@ -62,6 +64,42 @@ TEST(Paths, ResolverFindsCaseVariantsInsideItsFolder)
               dir.path() + QStringLiteral("/POINT/OUTSIDE.TXT"));
     EXPECT_TRUE(Paths::ExistsNoCase(dir.path() + QStringLiteral("/POINT/Sub/DATA.pnt")));
     EXPECT_FALSE(Paths::ExistsNoCase(dir.path() + QStringLiteral("/POINT/Sub/other.pnt")));
+}
+
+TEST(Paths, ABareNameStaysBareInAnyCurrentFolder)
+{
+    const QString old = QDir::currentPath();
+    QTemporaryDir dir;
+    WriteAll(dir.path() + QStringLiteral("/Data.PNT"), "x");
+    struct Case {
+        QString current;
+        QString name;
+        QString resolved;
+    };
+    const Case cases[] = {
+        {dir.path(), QStringLiteral("data.pnt"), QStringLiteral("Data.PNT")},
+        {dir.path(), QStringLiteral("new.pnt"), QStringLiteral("new.pnt")},
+        // The root: nothing of the name is lost to a separator it lacks.
+        {QStringLiteral("/"), QStringLiteral("new.pnt"), QStringLiteral("new.pnt")},
+        {QStringLiteral("/"), QStringLiteral("x"), QStringLiteral("x")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(c.current));
+        EXPECT_EQ(Paths::ResolveFile(c.name), c.resolved) << c.current.toStdString() << " " << c.name.toStdString();
+    }
+    QDir::setCurrent(old);
+}
+
+TEST(Paths, SetCurrentTakesBackslashesAsSeparators)
+{
+    const QString old = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("card/Point"));
+    QString windowsStyle = dir.path() + QStringLiteral("\\card\\Point");
+    EXPECT_TRUE(Paths::SetCurrent(windowsStyle));
+    EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(dir.path() + QStringLiteral("/card/Point")).canonicalPath());
+    EXPECT_FALSE(Paths::SetCurrent(dir.path() + QStringLiteral("\\none")));
+    QDir::setCurrent(old);
 }
 
 TEST(IniFile, PrivateProfileRules)
@@ -272,6 +310,45 @@ TEST(Coords, TrackWorkedExamples)
     EXPECT_EQ(EightiethsToTenths(4), 0);   // 0.5 rounds to even
     EXPECT_EQ(EightiethsToTenths(12), 2);  // 1.5 rounds to even
     EXPECT_EQ(TenthsToEightieths(8), 64);
+}
+
+// The shared state as a process starts, before any test or reset touched it:
+// the test runs itself again with only this test selected.
+TEST(GeneralState, StartValuesOfAFreshProcess)
+{
+    if (qEnvironmentVariableIsSet("TRELLIS_FRESH_START_VALUES")) {
+        EXPECT_TRUE(IniFilePath.isEmpty());
+        EXPECT_TRUE(PointFilePath.isEmpty());
+        EXPECT_TRUE(TraceFilePath.isEmpty());
+        EXPECT_EQ(SelPointIndex, 0);  // not -1 before the first new data
+        EXPECT_EQ(SelTraceIndex, 0);
+        EXPECT_EQ(SelItemNo, 0);
+        EXPECT_TRUE(MapFanLatText.isEmpty() && MapFanLonText.isEmpty());
+        EXPECT_FALSE(MapDiskChecked || AtrasDiskChecked || MapTransferring || DataLoading);
+        EXPECT_TRUE(CurCardPath.isEmpty() && SelectFileName.isEmpty());
+        EXPECT_EQ(AtrasLatMs, 0);
+        EXPECT_EQ(AtrasLonMs, 0);
+        EXPECT_FALSE(PointEditActive || PointPropOpen || TraceEditOpen || PointProp2Open);
+        EXPECT_FALSE(MapFanViewOpen || AtrasViewOpen);
+        EXPECT_TRUE(MapCallForm.isNull() && LoveCallForm.isNull());
+        EXPECT_TRUE(LoveKeyName.isEmpty() && CommandFile.isEmpty());
+        EXPECT_EQ(DataVolFlg, 0);
+        EXPECT_EQ(JanruIndex, 0);
+        EXPECT_EQ(FileBuf, QByteArray(FileBufSize, '\0'));
+        return;
+    }
+    QProcess self;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TRELLIS_FRESH_START_VALUES"), QStringLiteral("1"));
+    self.setProcessEnvironment(env);
+    self.setProcessChannelMode(QProcess::MergedChannels);
+    self.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=GeneralState.StartValuesOfAFreshProcess")});
+    ASSERT_TRUE(self.waitForFinished(60000));
+    const QByteArray out = self.readAll();
+    EXPECT_EQ(self.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(self.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST(GeneralState, InitialValues)

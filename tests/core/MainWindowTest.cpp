@@ -8,17 +8,21 @@
 #include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 #include "tests/core/FakeEditors.h"
+#include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QDropEvent>
 #include <QMdiArea>
+#include <QMimeData>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -200,6 +204,37 @@ TEST_F(MainWindowTest, CommandLineChoosesTheEditor)
     msg.expectAllUsed();
 }
 
+TEST_F(MainWindowTest, ARelativeCommandLineFileIsTheLaunchFoldersFile)
+{
+    const QString card = pf.path() + QStringLiteral("/card");
+    const QString launch = canonical(pf.path()) + QStringLiteral("/launch");
+    QDir().mkpath(card);
+    QDir().mkpath(launch + QStringLiteral("/sub"));
+    struct Case {
+        QString commandLine;
+        QString pointOpens;
+        QString traceOpens;
+    };
+    const Case cases[] = {
+        {QStringLiteral("x.PNT"), launch + QStringLiteral("/x.PNT"), {}},
+        {QStringLiteral("\"sub/y.trb\""), {}, launch + QStringLiteral("/sub/y.trb")},
+        {QStringLiteral("./sub\\z.pnb"), launch + QStringLiteral("/sub/z.pnb"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine.toStdString());
+        pf.writeIni(QStringLiteral("[Settings]\nCardPath=") + card + QStringLiteral("\n"));
+        ASSERT_TRUE(QDir::setCurrent(launch));
+        startUp(c.commandLine);
+        EXPECT_EQ(msg.count(), 0);
+        EXPECT_EQ(point() ? point()->openedFile : QString(), c.pointOpens);
+        EXPECT_EQ(trace() ? trace()->openedFile : QString(), c.traceOpens);
+        // The card folder is entered all the same.
+        EXPECT_EQ(canonical(QDir::currentPath()), canonical(card));
+        frame.reset();
+        flush();
+    }
+}
+
 TEST_F(MainWindowTest, StoredPlacementAndNoneMix)
 {
     pf.writeIni(QStringLiteral("[Settings]\nCardPath=.\nMDILeft=1440\nMDITop=NONE\nMDIWidth=7200\nMDIHeight=abc\n"));
@@ -287,6 +322,18 @@ TEST_F(MainWindowTest, DropRules)
     EXPECT_EQ(dirty->openedFile, QStringLiteral("/x/Drop.PNT"));
     EXPECT_TRUE(General::CommandFile.isEmpty());
     EXPECT_EQ(Log(), QStringList({QStringLiteral("refuse:Wendlock")}));
+
+    // A web address is no file: nothing changes, nothing is said.
+    {
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("http://www.example.com/a.PNT"))});
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame.get(), &drop);
+        flush();
+        EXPECT_EQ(point(), dirty);
+        EXPECT_EQ(Log(), QStringList({QStringLiteral("refuse:Wendlock")}));
+        EXPECT_TRUE(General::CommandFile.isEmpty());
+    }
 
     // A track file goes to the track editor.
     Log().clear();
@@ -694,3 +741,10 @@ TEST_F(ToolEnablingTest, MapWindowsCarryNoLaunchItems)
 }
 
 }  // namespace
+
+TEST_F(MainWindowTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    MDIForm1& f = makeFrame();
+    f.show();
+    TestSupport::CheckCommonMenuItems(pf, f.FrameMenuBar());
+}

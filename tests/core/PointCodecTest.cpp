@@ -475,6 +475,36 @@ TEST_F(PointCodecTest, VolumeDecidesTelephoneWidthAnd3DMarks)
     EXPECT_EQ(b.TelTextList[0], tel16);
 }
 
+TEST_F(PointCodecTest, ALongerDataTypeRoundTripsByteForByte)
+{
+    // Byte 8 is not 0: the type reads from up to 12 bytes, volume 2.
+    const QString tel16 = QStringLiteral("0123456789012345");
+    const std::vector<Row> rows = {P(QStringLiteral("a"), 7, 1, 255, QStringLiteral("あ"), tel16),
+                                   P(QStringLiteral("b"), 12, 2, 3, QString(), tel16)};
+    for (const QByteArray& type : {QByteArray("PONT1.01AB"), QByteArray("PONT1.01ABCD"), QByteArray("PONT1.02X")}) {
+        SCOPED_TRACE(type.toStdString());
+        QByteArray file = ExpectedFile(tmpl, QStringLiteral("PONT1.02"), QStringLiteral("G"), rows);
+        Put(file, 0, type);
+        if (type.size() < 12)
+            file[type.size()] = 0;
+        WriteAll(target, file);
+
+        PointList list;
+        ASSERT_TRUE(PointDataRead(list, target));
+        EXPECT_EQ(list.DataType, QString::fromLatin1(type));
+        EXPECT_EQ(list.TelTextList[0], tel16);
+        EXPECT_EQ(list.SolidPictNoList[1], QStringLiteral("12"));
+
+        ASSERT_TRUE(PointDataWrite(list, target));
+        EXPECT_EQ(ReadAll(target), file);
+        PointList back;
+        ASSERT_TRUE(PointDataRead(back, target));
+        EXPECT_EQ(back.DataType, list.DataType);
+        EXPECT_EQ(back.TelTextList, list.TelTextList);
+        EXPECT_EQ(back.SolidPictNoList, list.SolidPictNoList);
+    }
+}
+
 TEST_F(PointCodecTest, DataTypeDecidesWhetherTheFileIsRead)
 {
     struct Case {

@@ -305,6 +305,28 @@ TEST_F(TrackCodecTest, ReaderDataErrorsKeepTheRowsBefore)
     }
 }
 
+TEST_F(TrackCodecTest, ALongerDataTypeRoundTripsByteForByte)
+{
+    const std::vector<Position> positions = Positions(3);
+    for (const QByteArray& type : {QByteArray("TRAC1.00XY"), QByteArray("TRAC1.00WXYZ")}) {
+        SCOPED_TRACE(type.toStdString());
+        QByteArray file = ExpectedFile(tmpl, QStringLiteral("TRAC1.00"), QStringLiteral("道"), positions);
+        Put(file, 0, type);
+        if (type.size() < 12)
+            file[type.size()] = 0;
+        WriteAll(target, file);
+
+        TrackList track;
+        ASSERT_TRUE(TraceDataRead(track, target));
+        EXPECT_EQ(track.DataType, QString::fromLatin1(type));
+        ASSERT_TRUE(TraceDataWrite(track, target));
+        EXPECT_EQ(ReadAll(target), file);
+        TrackList back;
+        ASSERT_TRUE(TraceDataRead(back, target));
+        EXPECT_EQ(back, track);
+    }
+}
+
 TEST_F(TrackCodecTest, DataTypeDecidesWhetherTheFileIsRead)
 {
     struct Case {

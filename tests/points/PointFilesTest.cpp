@@ -607,6 +607,22 @@ TEST_F(PointFilesTest, ADropEventOnTheListIsHandled)
     EXPECT_TRUE(w->UpDateFlg());
 }
 
+TEST_F(PointFilesTest, ADroppedWebAddressIsNoFileName)
+{
+    ScriptedMsgBox msg;
+    fresh();
+    const General::PointList before = w->Points();
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("http://www.example.com/a.PNT"))});
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->ListView1->viewport(), &drop);
+    EXPECT_EQ(msg.count(), 0);
+    EXPECT_EQ(w->Points().PointName, before.PointName);
+    EXPECT_TRUE(w->PointEditFile.isEmpty());
+    EXPECT_FALSE(w->UpDateFlg());
+    EXPECT_TRUE(General::CommandFile.isEmpty());
+}
+
 TEST_F(PointFilesTest, FirstActivationRegistersOnlyWithoutACommandFile)
 {
     ScriptedMsgBox msg;

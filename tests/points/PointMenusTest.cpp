@@ -12,6 +12,7 @@
 #include "points/PointEdits.h"
 #include "points/forms/Wendlock.h"
 #include "tests/points/PointFixtures.h"
+#include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
 
 #include <QAction>
@@ -608,4 +609,50 @@ TEST_F(PointMenusTest, FrameShowsTheEditorsMenusWhileItIsActive)
     }
     Windows::Unregister(Windows::PointEditor);
     flush();
+}
+
+TEST_F(PointMenusTest, AFailedMapRequestIsToldOnceAndChangesNothing)
+{
+    // No map window can be loaded.
+    for (const QString& name : kMaps)
+        Windows::Unregister(name);
+    ScriptedMsgBox msg;
+    struct Case {
+        QString extra;
+        const char* item;
+        QString message;
+    };
+    const QString tail = QStringLiteral("の地図ウィンドウを開くことができませんでした。\r環境設定及び動作環境を確認してください。");
+    const Case cases[] = {
+        {"", "Tool_MapFan_Active", "MapFanⅡ" + tail},
+        {"MapFanType=1\n", "mnuPopup_Tool_MapFan_Active", "MapFanⅢ" + tail},
+        {"", "Tool_Atras_Map", "ProAtras97" + tail},
+        {"AtrasVer=1\n", "Tool_Atras_Map", "ProAtras98" + tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        bothMaps(c.extra);
+        load(Numbered(3), 1);
+        msg.clear();
+        msg.answer(Vb::OK);
+        item(QLatin1String(c.item))->trigger();
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, c.message);
+        EXPECT_EQ(msg.last().style, Vb::Exclamation);
+        EXPECT_EQ(msg.last().title, AppTitle);
+        // The pointer is the default again and the editor is as it was.
+        EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(General::SelPointIndex, 1);
+        EXPECT_FALSE(w->UpDateFlg());
+        EXPECT_FALSE(General::MapFanViewOpen);
+        EXPECT_FALSE(General::AtrasViewOpen);
+    }
+    msg.expectAllUsed();
+}
+
+TEST_F(PointMenusTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    load(Numbered(2), 0);
+    TestSupport::CheckCommonMenuItems(pf, w.get());
+    TestSupport::CheckCommonMenuItems(pf, w.get(), {QStringLiteral("mnuPopup_"), true});
 }

@@ -16,6 +16,7 @@
 #include "points/forms/PointWindows.h"
 #include "points/forms/Wendlock.h"
 #include "tests/points/PointFixtures.h"
+#include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
 
 #include <QAction>
@@ -938,4 +939,35 @@ TEST_F(PointPropTest, InTheMainWindowItIsAFixedChildWithItsOwnMenus)
         Windows::Unload(name);
     flush();
     frame.reset();
+}
+
+TEST_F(PointPropTest, AFailedMapRequestIsToldOnceAndKeepsTheBoxes)
+{
+    // The map windows cannot be loaded (none is registered).
+    pf.writeIni(QStringLiteral("[Settings]\nMapFanPath=/opt/mapfan/mf.exe\nDiskCheck=1\nMapView=0\n"));
+    General::AtrasDiskChecked = true;
+    open(Numbered(2), 1);
+    const QStringList before = boxes();
+    const QString tail = QStringLiteral("の地図ウィンドウを開くことができませんでした。\r環境設定及び動作環境を確認してください。");
+    for (const bool mapFan : {true, false}) {
+        ScriptedMsgBox msg;
+        msg.answer(Vb::OK);
+        if (mapFan)
+            pp->Tool_MapFan_Active_Click();
+        else
+            pp->Tool_Atras_Map_Click();
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, (mapFan ? QStringLiteral("MapFanⅡ") : QStringLiteral("ProAtras97")) + tail);
+        EXPECT_EQ(msg.last().style, Vb::Exclamation);
+        EXPECT_EQ(pp->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(boxes(), before);
+        EXPECT_FALSE(pp->Command1->isEnabled());
+        EXPECT_FALSE(ed->UpDateFlg());
+    }
+}
+
+TEST_F(PointPropTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    open(Numbered(2), 1);
+    TestSupport::CheckCommonMenuItems(pf, pp);
 }

@@ -1,6 +1,7 @@
 // The track point property window: filling, stepping, Apply, the position
 // boxes' keys, and the map boundary (eightieths here, tenths on the maps).
 #include "tests/tracks/TrackFixture.h"
+#include "tests/support/CommonMenus.h"
 
 #include "core/Coords.h"
 #include "core/MsgBox.h"
@@ -348,4 +349,52 @@ TEST_F(PointProp2Test, ActivationPlacementAndClosing)
     EXPECT_EQ(General::MapCallForm.data(), w);
     EXPECT_EQ(General::GetSetting("TrPntLeft", ""), QString::number(Twips::FromPixels(Twips::ToPixels(720))));
     EXPECT_EQ(General::GetSetting("TrPntTop", ""), QString::number(Twips::FromPixels(Twips::ToPixels(2880))));
+}
+
+TEST_F(PointProp2Test, AFailedMapRequestIsToldOnceByTheEditorAndThisWindow)
+{
+    // The real dispatch, with no map window that can be loaded.
+    TrackMaps::SetHandler(oldMap);
+    pf.writeIni("[Settings]\nMapFanPath=/opt/mapfan/MapFan.exe\nProAtrasPath=/opt/pa/pa.exe\nDiskCheck=1\n");
+    General::AtrasDiskChecked = true;
+    fill(2, 1);
+    w->setUpDateFlg(false);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    const QStringList before = boxes(p);
+    const QString tail = QStringLiteral("の地図ウィンドウを開くことができませんでした。\r環境設定及び動作環境を確認してください。");
+    struct Case {
+        QWidget* window;
+        std::function<void()> ask;
+        QString map;
+    };
+    const Case cases[] = {
+        {w, [this] { w->Tool_MapFan_Active_Click(); }, "MapFanⅡ"},
+        {w, [this] { w->Tool_Atras_Map_Click(); }, "ProAtras97"},
+        {p, [p] { p->Tool_MapFan_Active_Click(); }, "MapFanⅡ"},
+        {p, [p] { p->Tool_Atras_Map_Click(); }, "ProAtras97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map.toStdString());
+        msg.clear();
+        msg.answer(Vb::OK);
+        c.ask();
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, c.map + tail);
+        EXPECT_EQ(msg.last().style, Vb::Exclamation);
+        EXPECT_EQ(c.window->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(boxes(p), before);
+        EXPECT_EQ(General::SelTraceIndex, 1);
+        EXPECT_FALSE(w->UpDateFlg());
+        EXPECT_TRUE(maps.empty());
+    }
+    msg.expectAllUsed();
+}
+
+TEST_F(PointProp2Test, CommonMenuItemsDoWhatTheirTableSays)
+{
+    fill(2, 1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    TestSupport::CheckCommonMenuItems(pf, p);
 }

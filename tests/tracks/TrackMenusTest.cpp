@@ -2,6 +2,7 @@
 // pop-up, captions and window-local shortcuts, the enabling by selection and
 // by the tool settings, and the map commands.
 #include "tests/tracks/TrackFixture.h"
+#include "tests/support/CommonMenus.h"
 
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -409,4 +410,11 @@ TEST_F(TrackMenusTest, PopupEditItemsRunTheEditorsCommands)
     w->mnuPopup_Del->trigger();
     EXPECT_EQ(w->Track().count(), 4);
     EXPECT_EQ(msg.count(), 0);
+}
+
+TEST_F(TrackMenusTest, CommonMenuItemsDoWhatTheirTableSays)
+{
+    fill(2, 1);
+    TestSupport::CheckCommonMenuItems(pf, w);
+    TestSupport::CheckCommonMenuItems(pf, w, {QStringLiteral("mnuPopup_"), true});
 }

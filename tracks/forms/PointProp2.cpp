@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -136,11 +138,10 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     Edit_Dell = WindowKit::MakeAction(this, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     Edit_Next = WindowKit::MakeAction(this, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_F));
     Edit_Back = WindowKit::MakeAction(this, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    Tool_MapFan_Active = WindowKit::MakeAction(this, QStringLiteral("Tool_MapFan_Active"), QStringLiteral("MapFanの地図表示(&E)..."));
-    Tool_Atras_Map = WindowKit::MakeAction(this, QStringLiteral("Tool_Atras_Map"), QStringLiteral("ProAtrasの地図表示(&P)..."));
     auto* cancel = WindowKit::MakeAction(this, QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
     for (QAction* a : {File_End, Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back, cancel})
         addAction(a);
+    buildMenus(layout);
 
     connect(File_End, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(cancel, &QAction::triggered, this, [this] { Command2_Click(); });
@@ -174,6 +175,28 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
 }
 
 PointProp2::~PointProp2() = default;
+
+void PointProp2::buildMenus(QLayout* layout)
+{
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    layout->setMenuBar(MenuBar);
+    QMenu* file = MenuFactory::AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    file->addAction(File_End);
+    QMenu* edit = MenuFactory::AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
+    for (QAction* a : {Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back})
+        edit->addAction(a);
+
+    // The menus every child window repeats, this window's map items in the
+    // map submenus.
+    QPointer<PointProp2> self(this);
+    const MenuFactory::MapViewItems maps = MenuFactory::AddCommonMenusWithMapView(MenuBar, this, [self] {
+        if (self)
+            self->Check_Tool();
+    });
+    Tool_MapFan_Active = maps.mapFanActive;
+    Tool_Atras_Map = maps.atrasMap;
+}
 
 Wendlock2* PointProp2::editor() const { return WindowAs<Wendlock2>(Windows::TraceEditor); }
 

@@ -12,7 +12,9 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QMenuBar;
 class QPushButton;
 class Wendlock2;
 
@@ -66,6 +68,7 @@ public:
     QPushButton* InsCommand = nullptr;
     QPushButton* MapView = nullptr;
 
+    QMenuBar* MenuBar = nullptr;
     QAction* File_End = nullptr;
     QAction* Edit_Add = nullptr;
     QAction* Edit_Ins = nullptr;
@@ -76,6 +79,7 @@ public:
     QAction* Tool_Atras_Map = nullptr;
 
 protected:
+    void buildMenus(QLayout* layout);
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
@@ -83,8 +87,6 @@ protected:
 
 private:
     Wendlock2* editor() const;
-    QAction* makeAction(const QString& name, const QString& caption, const QKeySequence& key = {});
-    void setEnabledByName(const QString& name, bool on);
     void step(int delta);
     bool boxKeyPress(QLineEdit* box, QKeyEvent* e);
     void boxChanged(QLineEdit* box);

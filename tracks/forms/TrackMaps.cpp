@@ -14,9 +14,11 @@ void dispatch(Kind kind, QObject* caller, const QStringList& t)
         return;
     auto* w = qobject_cast<QWidget*>(caller);
     if (kind == Kind::MapFan)
-        General::MapFanView(w, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+        General::ReportMapView(General::MapFanView(w, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]),
+                               General::MapProgram::MapFan);
     else
-        General::AtrasView(w, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+        General::ReportMapView(General::AtrasView(w, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]),
+                               General::MapProgram::Atras);
 }
 
 Handler& handler()
