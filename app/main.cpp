@@ -2,6 +2,7 @@
 #include "core/forms/WidgetServices.h"
 #include "discs/forms/DiscWindows.h"
 #include "points/forms/PointWindows.h"
+#include "spots/forms/Holiday.h"
 #include "tracks/forms/TrackWindows.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     RegisterPointWindows();
     RegisterTrackWindows();
     RegisterDiscWindows();
+    RegisterSpotWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

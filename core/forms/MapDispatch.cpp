@@ -6,7 +6,6 @@
 #include "core/MsgBox.h"
 #include "core/Settings.h"
 #include "core/forms/MapWindow.h"
-#include "core/forms/PointerGuard.h"
 #include "core/forms/Windows.h"
 
 #include <QLineEdit>
@@ -24,6 +23,27 @@ bool settingIsZero(const QString& key)
 {
     return RoundHalfEven(Val(GetSetting(key, QStringLiteral("0")))) == 0.0;
 }
+
+// The caller shows the hourglass while the dispatch works and gets its
+// default pointer back on every way out.
+class PointerGuard {
+public:
+    explicit PointerGuard(QWidget* w) : w_(w)
+    {
+        if (w_)
+            w_->setCursor(Qt::WaitCursor);
+    }
+    ~PointerGuard()
+    {
+        if (w_)
+            w_->unsetCursor();
+    }
+    PointerGuard(const PointerGuard&) = delete;
+    PointerGuard& operator=(const PointerGuard&) = delete;
+
+private:
+    QPointer<QWidget> w_;
+};
 
 void setBox(QLineEdit* box, const QString& text)
 {
