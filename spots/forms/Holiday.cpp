@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -161,8 +163,13 @@ void Holiday::ReadCommand()
                 if (self && r == SplashRead::NoPicture)
                     MsgBox(discMissingText(), Vb::Critical);
             }
-            if (self)
+            if (self) {
                 setEnabled(true);
+                // While it was disabled the workspace may have made another
+                // child window the active one.
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea())
+                    sub->mdiArea()->setActiveSubWindow(sub);
+            }
         }
     }
     if (self)
