@@ -192,18 +192,15 @@ int Holiday::HolidayDataRead(DiscJob& job)
     ProgressBar1->setValue(0);
     ProgressBar1->show();
 
-    bool ended = false;  // the window is closing: the job ends
-    reader_.setPump([&job, &ended] {
-        if (!job.Pump())
-            ended = true;
-    });
+    // A close of the window meanwhile ends the walk at its next record.
+    reader_.setPump([&job] { return job.Pump(); });
     qint64 n = 0;
     const auto result = reader_.Walk(g, [&](const Spots::SpotRow& row) {
         ++n;
         AppendRow(0, DiscRow{row.columns(), row.picture >= 1 && row.picture <= 48 ? row.picture - 1 : -1});
         // A genre holding more spots than expected keeps the bar full.
         ProgressBar1->setValue(static_cast<int>(qMin<qint64>(n, ProgressBar1->maximum())));
-        return !ended;
+        return true;
     });
     reader_.setPump({});
 
@@ -309,7 +306,7 @@ void Holiday::exportGenre(int g, const QString& path)
         ProgressBar1->setRange(0, reader_.genres().at(g).expected);
         ProgressBar1->setValue(0);
         ProgressBar1->show();
-        reader_.setPump([&job] { job.Pump(); });
+        reader_.setPump([&job] { return job.Pump(); });
         out = Spots::ExportCsv(reader_, g, [this](qint64 n) {
             ProgressBar1->setValue(static_cast<int>(qMin<qint64>(n, ProgressBar1->maximum())));
         });
