@@ -1,6 +1,7 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
 #include "discs/forms/DiscWindows.h"
+#include "maps/forms/MapWindows.h"
 #include "points/forms/PointWindows.h"
 #include "spots/forms/Holiday.h"
 #include "tracks/forms/TrackWindows.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     RegisterTrackWindows();
     RegisterDiscWindows();
     RegisterSpotWindows();
+    RegisterMapWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

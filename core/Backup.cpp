@@ -1,10 +1,11 @@
 #include "core/Backup.h"
 
 #include "core/FieldCodecs.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Settings.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace General {
@@ -35,9 +36,12 @@ bool MakeBackup(const QString& file, const QString& dataExt, const QString& back
     const QString target = BackupPathFor(source, dataExt, backExt);
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(source).canonicalFilePath())
         return false;  // never copy a file onto itself
-    if (QFileInfo::exists(target) && !QFile::remove(target))
+    // The old backup is replaced only by a complete copy.
+    if (SafeFile::Copy(source, target) != 0) {
+        MsgBox(QStringLiteral("バックアップファイルを作成できませんでした。\r") + target, Vb::OKOnly | Vb::Exclamation);
         return false;
-    return QFile::copy(source, target);
+    }
+    return true;
 }
 
 }  // namespace General

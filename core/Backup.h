@@ -17,8 +17,10 @@ bool BackupWanted();
 // used instead.
 QString BackupPathFor(const QString& file, const QString& dataExt, const QString& backExt);
 
-// Copies file onto its backup path, replacing an older backup. Returns false
-// when no copy was made (the save goes on regardless).
+// Copies file onto its backup path through the checked save, replacing an
+// older backup only with a complete copy. A failed copy is reported (the old
+// backup stays); returns false when no copy was made (the save goes on
+// regardless: it never destroys the file it replaces).
 bool MakeBackup(const QString& file, const QString& dataExt, const QString& backExt);
 
 }  // namespace General

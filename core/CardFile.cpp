@@ -3,10 +3,8 @@
 #include "core/CardLayout.h"
 #include "core/FieldCodecs.h"
 #include "core/General.h"
+#include "core/SafeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,13 +16,6 @@ std::function<void(bool)>& waitHook()
 {
     static std::function<void(bool)> hook;
     return hook;
-}
-
-// 76 when the folder of path is not an existing folder, else 75.
-int accessError(const QString& path)
-{
-    const QString dir = QFileInfo(path).absolutePath();
-    return QFileInfo(dir).isDir() ? 75 : 76;
 }
 
 // A fresh zero-filled FileBuf, reusing its memory when it is not shared.
@@ -45,56 +36,25 @@ void CodecWaitCursor(bool busy)
         waitHook()(busy);
 }
 
-int ReadCardFile(const QString& path)
+int ReadCardFile(const QString& path, qint64* length)
 {
     ZeroFileBuf();
-    const QFileInfo info(path);
-    if (!info.exists())
-        return accessError(path) == 76 ? 76 : 53;
-    if (info.isDir())
-        return 75;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return 75;
     qint64 got = 0;
-    while (got < FileBufSize) {
-        const qint64 n = f.read(FileBuf.data() + got, FileBufSize - got);
-        if (n < 0) {
-            ZeroFileBuf();
-            return 75;
-        }
-        if (n == 0)
-            break;
-        got += n;
+    const int err = SafeFile::Read(path, FileBuf.data(), FileBufSize, got);
+    if (err != 0) {
+        ZeroFileBuf();
+        got = 0;
     }
-    return 0;
+    if (length)
+        *length = got;
+    return err;
 }
 
 int WriteCardFile(const QString& path, int length)
 {
     if (length < 0 || length > FileBuf.size())
         return 75;
-    if (QFileInfo(path).isDir())
-        return 75;
-    QSaveFile f(path);
-    // Unbuffered: a buffered QSaveFile can take a short write (a full disk,
-    // a size limit) for success when it flushes at commit. Here every write
-    // reports what really reached the file, and a short one is retried until
-    // it fails outright.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return accessError(path);
-    qint64 done = 0;
-    while (done < length) {
-        const qint64 n = f.write(FileBuf.constData() + done, length - done);
-        if (n <= 0) {
-            f.cancelWriting();
-            return 75;
-        }
-        done += n;
-    }
-    if (!f.commit())
-        return 75;
-    return 0;
+    return SafeFile::Write(path, QByteArrayView(FileBuf.constData(), length));
 }
 
 // ---------------------------------------------------------------- list previews

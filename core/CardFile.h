@@ -17,13 +17,15 @@ void SetCodecWaitCursor(std::function<void(bool busy)> hook);
 void CodecWaitCursor(bool busy);
 
 // Reads up to FileBufSize bytes of the file at path into a fresh zero-filled
-// FileBuf (bytes beyond a short file stay 0). Returns 0, or the error number
-// of the failure (53 not found, 75 access error, 76 path not found).
-int ReadCardFile(const QString& path);
+// FileBuf (bytes beyond a short file stay 0); length (when given) receives
+// the number of bytes read. Only a regular file is read. Returns 0, or the
+// error number of the failure (53 not found, 75 access error, 76 path not
+// found).
+int ReadCardFile(const QString& path, qint64* length = nullptr);
 
 // Writes the first length bytes of FileBuf as the whole file at path through
-// a temporary file beside it that is renamed over the target. Returns 0 or
-// the error number; on failure the old file is left as it was.
+// the checked save (SafeFile::Write). Returns 0 or the error number; on
+// failure the old file is left as it was.
 int WriteCardFile(const QString& path, int length);
 
 // Reads the file at path into a fresh FileBuf (ReadCardFile); a file that

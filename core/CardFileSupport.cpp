@@ -137,11 +137,12 @@ bool FinishCardWrite(const QString& path, int length)
     return true;
 }
 
-bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType)
+bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType,
+                   qint64& length)
 {
     path = Paths::ResolveFile(givenPath);
     CodecWaitCursor(true);
-    const int err = ReadCardFile(path);
+    const int err = ReadCardFile(path, &length);
     if (err != 0) {
         PointFilePath.clear();
         CodecWaitCursor(false);

@@ -43,9 +43,10 @@ bool BeginCardWrite(const QString& templateName, const QString& path);
 // the file at path.
 bool FinishCardWrite(const QString& path, int length);
 // Resolves givenPath into path, turns the wait cursor on, reads the file
-// into FileBuf and its data type (12 bytes at 0) into dataType, which must
-// start with typePrefix ("PONT1.0" / "TRAC1.0").
-bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType);
+// into FileBuf (length = the bytes read) and its data type (12 bytes at 0)
+// into dataType, which must start with typePrefix ("PONT1.0" / "TRAC1.0").
+bool BeginCardRead(const QString& givenPath, QLatin1StringView typePrefix, QString& path, QString& dataType,
+                   qint64& length);
 // Sets PointFilePath = path and turns the wait cursor off; always true.
 bool FinishCardRead(const QString& path);
 // The box of a field that could not be converted (row, step and error number).

@@ -117,10 +117,23 @@ int TrcPosiFun(const QString& hex) { return static_cast<int>((HexVal(hex) % 7372
 int TrcPosiByo(const QString& hex) { return static_cast<int>((HexVal(hex) % 122880U) / 2048U); }
 int TrcPosiByo2(const QString& hex) { return static_cast<int>(RoundHalfEven((HexVal(hex) % 2048U) / kSub)); }
 
+namespace {
+double trcPosiValue(const QString& d, const QString& m, const QString& s, const QString& p)
+{
+    return RoundHalfEven(Val(d) * 7372800.0 + Val(m) * 122880.0 + Val(s) * 2048.0 + Val(p) * kSub);
+}
+}  // namespace
+
 QString TrcPosiHex(const QString& d, const QString& m, const QString& s, const QString& p)
 {
-    const double v = RoundHalfEven(Val(d) * 7372800.0 + Val(m) * 122880.0 + Val(s) * 2048.0 + Val(p) * kSub);
-    return Hex8(static_cast<std::uint32_t>(toUnsigned(v)));
+    return Hex8(static_cast<std::uint32_t>(toUnsigned(trcPosiValue(d, m, s, p))));
+}
+
+bool TrackStorable(double value) { return std::isfinite(value) && value >= 0 && value <= 2147483647.0; }
+
+bool TrcPosiStorable(const QString& d, const QString& m, const QString& s, const QString& p)
+{
+    return TrackStorable(trcPosiValue(d, m, s, p));
 }
 
 int EightiethsToTenths(int p) { return static_cast<int>(RoundHalfEven(p / 8.0)); }

@@ -20,6 +20,11 @@ int TrcPosiFun(const QString& hex);
 int TrcPosiByo(const QString& hex);
 int TrcPosiByo2(const QString& hex);
 QString TrcPosiHex(const QString& d, const QString& m, const QString& s, const QString& p);
+// True when the parts give a value the track file can store (0 to 2^31 - 1);
+// TrcPosiHex keeps only the last 32 bits of any other.
+bool TrcPosiStorable(const QString& d, const QString& m, const QString& s, const QString& p);
+// True when a rounded Track coordinate value lies within 0 to 2^31 - 1.
+bool TrackStorable(double value);
 
 // How the disc viewers show a Point coordinate: degrees with degreeDigits
 // digits (2 for a latitude, 3 for a longitude), "ﾟ", two-digit minutes, "'",

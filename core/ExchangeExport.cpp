@@ -3,9 +3,9 @@
 #include "core/Coords.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Sjis.h"
 
-#include <QSaveFile>
 #include <QStringBuilder>
 
 namespace General {
@@ -20,13 +20,7 @@ QString decimalOf(const QString& hex) { return QString::number(HexVal(hex)); }
 
 bool writeExport(const QString& path, const QByteArray& bytes)
 {
-    bool ok = !path.isEmpty();
-    if (ok) {
-        QSaveFile f(Paths::ResolveFile(path));
-        ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-        if (!ok)
-            f.cancelWriting();
-    }
+    const bool ok = !path.isEmpty() && SafeFile::Write(Paths::ResolveFile(path), bytes) == 0;
     if (!ok)
         MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::OKOnly | Vb::Critical);
     return ok;

@@ -4,10 +4,9 @@
 #include "core/FieldCodecs.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Services.h"
 #include "core/Sjis.h"
-
-#include <QFile>
 
 #include <cmath>
 #include <vector>
@@ -29,18 +28,10 @@ void importError(const QString& path)
            QStringLiteral("ファイルインポートエラー"));
 }
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole regular file; false when it cannot or must not be read.
 bool readFile(const QString& path, QByteArray& data)
 {
-    if (path.isEmpty())
-        return false;
-    QFile f(Paths::ResolveFile(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    data = f.readAll();
-    const bool ok = f.error() == QFileDevice::NoError;
-    f.close();
-    return ok;
+    return !path.isEmpty() && SafeFile::ReadAll(Paths::ResolveFile(path), data) == 0;
 }
 
 // The lines of a text, each without its line end. CR LF ends a line; a lone
@@ -352,9 +343,11 @@ void MapFan2TraceImportBytes(TrackList& track, const QByteArray& data, const QSt
                    Vb::OKOnly | Vb::Exclamation);
             return;
         }
+        // A position the track file cannot store is a bad record.
+        const double latValue = RoundHalfEven(Val(QString::fromLatin1(latItem))) * 8.0;
+        const double lonValue = RoundHalfEven(Val(QString::fromLatin1(lonItem))) * 8.0;
         QString lat, lon;
-        if (!hex8(RoundHalfEven(Val(QString::fromLatin1(latItem))) * 8.0, lat) ||
-            !hex8(RoundHalfEven(Val(QString::fromLatin1(lonItem))) * 8.0, lon)) {
+        if (!TrackStorable(latValue) || !TrackStorable(lonValue) || !hex8(latValue, lat) || !hex8(lonValue, lon)) {
             importError(path);
             return;
         }

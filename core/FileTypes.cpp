@@ -1,12 +1,12 @@
 #include "core/FileTypes.h"
 
+#include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Services.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace FileTypes {
@@ -32,19 +32,18 @@ QList<Type> types()
 
 QString xmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
-// Writes the file only when its content differs. Sets changed when written.
+// Writes the file only when its content differs. Sets changed when written;
+// a failure is reported and leaves the old entry.
 bool writeIfChanged(const QString& path, const QByteArray& content, bool& changed)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+    QByteArray existing;
+    if (SafeFile::ReadAll(path, existing) == 0 && existing == content)
         return true;
     QDir().mkpath(Paths::DirPart(path));
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (SafeFile::Write(path, content) != 0) {
+        MsgBox(QStringLiteral("ファイルの種類の登録ファイルを書き込めませんでした。\r") + path, Vb::OKOnly | Vb::Exclamation);
         return false;
-    f.write(content);
-    if (!f.commit())
-        return false;
+    }
     changed = true;
     return true;
 }

@@ -1,26 +1,18 @@
 #include "core/IniFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "core/SafeFile.h"
+
 #include <QStringList>
 
 namespace {
 
 QStringList readLines(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Anything but a regular file (a FIFO, a device) reads as missing.
+    QByteArray data;
+    if (SafeFile::ReadAll(path, data) != 0)
         return {};
-    QByteArray data = f.readAll();
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QString text = QString::fromUtf8(data);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return IniFile::SplitLines(data);
 }
 
 // Section name of a "[name]" line, or nothing.
@@ -52,6 +44,20 @@ std::optional<QString> keyOf(const QString& line, QString* valueOut = nullptr)
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
+
+QStringList IniFile::SplitLines(const QByteArray& bytes)
+{
+    QByteArray data = bytes;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QString text = QString::fromUtf8(data);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const
 {
@@ -113,10 +119,6 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
             lines.insert(lastInSection + 1, newLine);
         }
     }
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(lines.join(QLatin1Char('\n')).toUtf8());
-    f.write("\n");
-    return f.commit();
+    const QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    return SafeFile::Write(path_, bytes) == 0;
 }

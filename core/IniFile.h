@@ -5,7 +5,9 @@
 // read, LF written.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class IniFile {
@@ -17,10 +19,15 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
 
     // Writes key=value into section, creating the file or section as needed.
-    // Returns false when the file could not be written.
+    // Returns false when the file could not be written; it then keeps its old
+    // content (the checked save).
     bool write(const QString& section, const QString& key, const QString& value) const;
 
     static constexpr int MaxValueLength = 255;
+
+    // The lines of a file's bytes as they are read: a UTF-8 BOM dropped,
+    // CR LF, CR and LF as line ends, no empty last line.
+    static QStringList SplitLines(const QByteArray& bytes);
 
 private:
     QString path_;

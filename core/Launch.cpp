@@ -10,11 +10,11 @@
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/Services.h"
 #include "core/Settings.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace General {
@@ -141,15 +141,14 @@ void OpeningEdit(int index)
             return;
         const bool wide = RoundHalfEven(Val(GetSetting(QStringLiteral("MonitorType"), QStringLiteral("0")))) == 0.0;
         const QString templ = Paths::Resolve(Paths::AppPath(), OpeningTemplateName(index, wide));
-        const bool copied = QFileInfo(templ).isFile() && QFile::copy(templ, picture);
+        // A new file with the usual permissions: the editor must be able to
+        // save the new picture.
+        const bool copied = SafeFile::Copy(templ, picture) == 0;
         if (!copied || !entryPresent(picture)) {
             MsgBox(QStringLiteral("オープニング画像の新規作成に失敗しました。\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
                    Vb::Critical, QStringLiteral("オープニング画像の新規作成エラー"));
             return;
         }
-        // The copy keeps the template's permissions; the editor must be able
-        // to save the new picture.
-        QFile::setPermissions(picture, QFile::permissions(picture) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     const QStringList args{picture};

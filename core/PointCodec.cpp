@@ -193,7 +193,8 @@ bool PointDataWrite(PointList& list, const QString& givenPath)
 bool PointDataRead(PointList& list, const QString& givenPath)
 {
     QString path;
-    if (!BeginCardRead(givenPath, QLatin1StringView("PONT1.0"), path, list.DataType))
+    qint64 length = 0;
+    if (!BeginCardRead(givenPath, QLatin1StringView("PONT1.0"), path, list.DataType, length))
         return false;
     const bool vol2 = list.DataType != QLatin1String("PONT1.01");
     list.GroupName = BufToSjisStr(L::GroupNamePos, L::GroupNameSize);
@@ -208,6 +209,10 @@ bool PointDataRead(PointList& list, const QString& givenPath)
             break;
         }
         const int r = L::Record(k);
+        // Only records that lie whole within the file are read: the zero
+        // fill past a short file holds no points.
+        if (r + L::RecordSize > length)
+            return ShowDataFault(k, QStringLiteral("地点名称"), false, 62);
         QString yomi;
         for (int i = 0; i < L::ReadingSize; ++i) {
             const auto code = static_cast<std::uint8_t>(FileBuf[r + L::ReadingCodesPos + i]);

@@ -3,6 +3,7 @@
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/IniFile.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 
 #include <QFileInfo>
@@ -19,9 +20,33 @@ QString GetIniString(const QString& section, const QString& key, const QString& 
     return NullCut(*v);
 }
 
+namespace {
+// The settings file whose last write failed and was reported: a run of
+// failing writes (a window saving its places at close) shows one message.
+QString& reportedFailure()
+{
+    static QString path;
+    return path;
+}
+
+void reportWrite(const QString& file, bool ok)
+{
+    if (ok) {
+        if (reportedFailure() == file)
+            reportedFailure().clear();
+        return;
+    }
+    if (reportedFailure() == file)
+        return;
+    reportedFailure() = file;
+    MsgBox(QStringLiteral("設定ファイルに書き込めませんでした。設定は保存されていません。\r") + file,
+           Vb::OKOnly | Vb::Exclamation);
+}
+}  // namespace
+
 void WriteIniString(const QString& section, const QString& key, const QString& value, const QString& file)
 {
-    IniFile(file).write(section, key, value);
+    reportWrite(file, IniFile(file).write(section, key, value));
 }
 
 QString GetSetting(const QString& key, const QString& defaultValue)

@@ -75,7 +75,8 @@ bool TraceDataWrite(TrackList& list, const QString& givenPath)
 bool TraceDataRead(TrackList& list, const QString& givenPath)
 {
     QString path;
-    if (!BeginCardRead(givenPath, QLatin1StringView("TRAC1.0"), path, list.DataType))
+    qint64 length = 0;
+    if (!BeginCardRead(givenPath, QLatin1StringView("TRAC1.0"), path, list.DataType, length))
         return false;
     list.GroupName = BufToSjisStr(L::TrackNamePos, L::TrackNameSize);
     list.UpDate = BcdToDate(L::UpdatePos);
@@ -97,9 +98,12 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
                 MsgBox(LimitText(), Vb::Exclamation);
                 break;
             }
-            // The positions read stay within the buffer: at most 3,000 are
-            // taken, and bytes beyond a short file read as 0.
+            // Only positions that lie whole within the file are read: the
+            // zero fill past a short file holds no positions.
             const int p = L::Position(k);
+            step = QStringLiteral("地点番号");
+            if (p + L::PositionSize > length)
+                throw DataFault{62};
             const QString label = QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
             step = QStringLiteral("経度");
             const std::uint32_t lon = Be32(p + L::LongitudePos);

@@ -3,9 +3,11 @@
 // the card codecs a program folder with a template and the two card files.
 #pragma once
 
+#include "core/CardLayout.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/PointList.h"
+#include "core/TrackList.h"
 #include "core/Services.h"
 
 #include <QByteArray>
@@ -24,11 +26,14 @@
 
 namespace FuzzSupport {
 
-// A broken invariant ends the run as a crash the fuzzer reports.
-inline void Check(bool ok)
+// A broken invariant ends the run as a crash the fuzzer reports, naming the
+// check that failed.
+inline void Check(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
-    if (!ok)
+    if (!ok) {
+        std::fprintf(stderr, "check failed at %s:%d\n", file, line);
         std::abort();
+    }
 }
 
 inline QByteArray Bytes(const std::uint8_t* data, std::size_t size)
@@ -79,12 +84,15 @@ inline int CheckImported(const General::PointList& points, const QStringList& in
 // A program folder (in /dev/shm when there is one) holding the codec's
 // template, with the names of the input file and of the write-back file.
 // Questions are answered Yes; while `writing` holds, any message but a
-// length question is a fault of the codec pair.
+// length question is a fault of the codec pair, unless `refusing` holds:
+// then data errors are expected and counted.
 struct CardFiles {
     QTemporaryDir dir;
     QString in;
     QString out;
     bool writing = false;
+    bool refusing = false;
+    int dataErrors = 0;
 
     CardFiles(const QString& tag, const QString& inName, const QString& outName, const QString& templateName,
               const QByteArray& templateBytes)
@@ -100,6 +108,10 @@ struct CardFiles {
         Paths::SetAppPathForTest(dir.path());
         FixClock(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
         SetMsgBoxHandler([this](const QString& text, int style, const QString& title) {
+            if (writing && refusing && title == QStringLiteral("データエラー")) {
+                ++dataErrors;
+                return static_cast<int>(Vb::OK);
+            }
             if (writing && title != QStringLiteral("自動変換の確認")) {
                 std::fprintf(stderr, "unexpected message while writing back: %s\n", qPrintable(text));
                 std::abort();
@@ -147,14 +159,27 @@ struct Pieces {
     }
 };
 
-// One input in four also goes through the write-back round trip, chosen by
-// a hash of the whole input so that a run is repeatable.
-inline bool RoundTrip(const std::uint8_t* data, std::size_t size)
+// The card templates the codec targets write over: zero-filled, full length,
+// with their data type.
+inline QByteArray PointTemplate()
 {
-    std::uint32_t h = 2166136261u;
-    for (std::size_t i = 0; i < size; ++i)
-        h = (h ^ data[i]) * 16777619u;
-    return (h & 3) == 0;
+    QByteArray tmpl(General::PointLayout::FileSize, '\0');
+    tmpl.replace(0, 8, "PONT1.01");
+    return tmpl;
+}
+
+inline QByteArray TrackTemplate()
+{
+    QByteArray tmpl(General::TrackLayout::FileSize(General::MaxTrackPositions), '\0');
+    tmpl.replace(0, 8, "TRAC1.00");
+    return tmpl;
+}
+
+// The bytes of a file; empty when it is missing.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace FuzzSupport

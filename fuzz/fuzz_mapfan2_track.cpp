@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the MapFan II track file reader.
+// Feeds arbitrary bytes to the MapFan II track file reader (run with inputs
+// up to 70,000 bytes, so that its 3,000-position stop is reached).
 #include "FuzzSupport.h"
 
 #include "core/ExchangeImport.h"
@@ -18,5 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < n; ++i)
         Check(track.PosiDataNList[i].size() == 8 && track.PosiDataEList[i].size() == 8 &&
               track.PointName[i].size() == 4);
+    // Only positions the track file can store are taken.
+    for (int i = 0; i < n; ++i)
+        Check(track.PosiDataNList[i][0] < QLatin1Char('8') && track.PosiDataEList[i][0] < QLatin1Char('8'));
     return 0;
 }

@@ -24,6 +24,10 @@ public:
         if (!fixed(u'N') || !field(2, latDeg, u'.') || !variable(latMin, u'.') || !variable(latSec, u'.') ||
             !variable(latSub, u'\r') || !fixed(u'\n'))
             return false;
+        // A position the track file cannot store breaks the route here.
+        if (!General::TrcPosiStorable(latDeg, latMin, latSec, latSub) ||
+            !General::TrcPosiStorable(lonDeg, lonMin, lonSec, lonSub))
+            return false;
         row.lat = General::TrcPosiHex(latDeg, latMin, latSec, latSub);
         row.lon = General::TrcPosiHex(lonDeg, lonMin, lonSec, lonSub);
         return true;

@@ -5,6 +5,7 @@
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 #include "core/PointList.h"
 #include "core/Settings.h"
 #include "core/forms/ChildPlacement.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -47,26 +47,6 @@ bool sameFile(const QString& a, const QString& b)
     if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// Copies source over target through a temporary file beside it, so that a
-// failure leaves the target as it was.
-bool copyFile(const QString& source, const QString& target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(data) != data.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }
 
 }  // namespace
@@ -248,10 +228,17 @@ bool FileMent::copyTo(bool move)
     const QString target = Paths::ResolveFile(CommDlg.filename);
     if (sameFile(source, target))
         return true;  // onto itself: the file stays where it is
-    if (!copyFile(source, target))
+    // The target is replaced only by a complete copy, and a move deletes its
+    // source only after that.
+    if (SafeFile::Copy(source, target) != 0) {
+        MsgBox((move ? QStringLiteral("ファイルを移動できませんでした。\r") : QStringLiteral("ファイルをコピーできませんでした。\r")) +
+                   source + QStringLiteral("\r→ ") + target,
+               Vb::Critical, QStringLiteral("ﾌｧｲﾙの保守"));
         return false;
-    if (move)
-        QFile::remove(source);
+    }
+    if (move && !QFile::remove(source))
+        MsgBox(QStringLiteral("ファイル：") + source + QStringLiteral("\r\rを削除できませんでした。"), Vb::Critical,
+               QStringLiteral("ﾌｧｲﾙの保守"));
     return true;
 }
 

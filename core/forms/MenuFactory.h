@@ -49,6 +49,18 @@ void FillOverMenu(QMenu* menu);
 void FillWindowMenu(QMenu* menu);
 void FillHelpMenu(QMenu* menu, QWidget* owner);
 
+// The help menu of a map window: "目次(&I)" and "KestraneのWebﾍﾟｰｼﾞ(&H)",
+// then after the mail item its control's version items (Help_OcxAbout and,
+// where given, Help_AddOcxAbout), each running its action.
+struct MapHelpItems {
+    QString ocxAboutCaption;
+    std::function<void()> ocxAbout;
+    QString addOcxAboutCaption;  // empty: no such item
+    std::function<void()> addOcxAbout;
+};
+void FillHelpMenu(QMenu* menu, QWidget* owner, const MapHelpItems& map);
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, const MapHelpItems& map);
+
 // Adds "ﾂｰﾙ(&T)" (Tool_Menu), "ｵｰﾊﾞｰﾚｲ(&O)" (mnuOver), "ｳｨﾝﾄﾞｳ(&W)" (mnuWindow)
 // and "ﾍﾙﾌﾟ(&H)" (Help_Menu) to bar, in that order.
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options);

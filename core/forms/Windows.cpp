@@ -1,5 +1,6 @@
 #include "core/forms/Windows.h"
 
+#include <QLineEdit>
 #include <QMap>
 
 namespace Windows {
@@ -141,3 +142,10 @@ bool Unload(const QString& name)
 }
 
 }  // namespace Windows
+
+std::optional<QString> IMapCaller::PointNameText()
+{
+    if (QLineEdit* box = PointNameBox())
+        return box->text();
+    return std::nullopt;
+}

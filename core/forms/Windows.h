@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -149,6 +150,13 @@ class IMapCaller {
 public:
     virtual ~IMapCaller() = default;
     virtual QLineEdit* PointNameBox() { return nullptr; }
+    // The text of the window's point name, for the map windows' "PointName"
+    // panel: the name box's text by default; nothing for a window without
+    // a point name.
+    virtual std::optional<QString> PointNameText();
+    // True when the point name is a box the user edits (the address
+    // hand-over writes only into such a box).
+    virtual bool PointNameEditable() { return false; }
     // Index 0 to 3: degrees, minutes, seconds, sub-second part.
     virtual QLineEdit* PosiDataN(int index) = 0;
     virtual QLineEdit* PosiDataE(int index) = 0;

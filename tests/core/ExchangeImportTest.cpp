@@ -371,6 +371,14 @@ TEST(ExchangeImport, MapFan2TrackFiles)
         {"a value beyond 32 bits is an error",
          QByteArray("TR\r\n00000001,00000002\r\n0999999999,000000001\r\n").leftJustified(64, ' '),
          {trcHex(1)}, {trcHex(2)}, true},
+        {"a negative latitude cannot be stored and is an error",
+         QByteArray("TR\r\n00000001,00000002\r\n-60,000000001\r\n").leftJustified(64, ' '), {trcHex(1)}, {trcHex(2)},
+         true},
+        {"a position of 2^31 cannot be stored and is an error",
+         QByteArray("TR\r\n00000001,00000002\r\n000000001,268435456\r\n").leftJustified(64, ' '), {trcHex(1)},
+         {trcHex(2)}, true},
+        {"the largest storable position is taken",
+         QByteArray("TR\r\n268435455,00000002\r\n"), {trcHex(268435455)}, {trcHex(2)}},
     };
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/route.trk");

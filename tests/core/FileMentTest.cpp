@@ -268,11 +268,18 @@ TEST(FileMent, CopyAndMove)
     EXPECT_EQ(f.File->pattern(), QStringLiteral("*.trc"));
     EXPECT_EQ(f.FileList->count(), 0);
 
-    // A move that cannot write its target keeps the source.
+    // A move that cannot write its target keeps the source and says so.
     f.FileType->setCurrentIndex(0);
-    dlg.choose(card.pf.file(QStringLiteral("no/such/folder/x.pnt")));
+    ScriptedMsgBox msg;
+    msg.answer(Vb::OK);
+    const QString nowhere = card.pf.file(QStringLiteral("no/such/folder/x.pnt"));
+    dlg.choose(nowhere);
     f.MoveCommand->click();
     EXPECT_EQ(ReadAll(card.file("A.PNT")), a);
+    ASSERT_EQ(msg.count(), 1);
+    EXPECT_EQ(msg.last().text, QStringLiteral("ファイルを移動できませんでした。\r") + card.file("A.PNT") +
+                                   QStringLiteral("\r→ ") + nowhere);
+    EXPECT_EQ(msg.last().style, Vb::Critical);
     dlg.expectAllUsed();
 }
 

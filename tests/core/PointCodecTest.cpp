@@ -540,7 +540,7 @@ TEST_F(PointCodecTest, DataTypeDecidesWhetherTheFileIsRead)
     }
 }
 
-TEST_F(PointCodecTest, TruncatedFileReadsZerosBeyondItsEnd)
+TEST_F(PointCodecTest, ShortFileKeepsTheWholeRecordsAndReportsTheFirstCutOne)
 {
     // A full file first, so the buffer holds other bytes before the short read.
     PointList full = MakeList(QStringLiteral("PONT1.02"), QStringLiteral("G"), HundredRows());
@@ -549,27 +549,41 @@ TEST_F(PointCodecTest, TruncatedFileReadsZerosBeyondItsEnd)
     PointList scratch;
     ASSERT_TRUE(PointDataRead(scratch, target));
 
-    const int cut = 112 + 92 * 2 + 34;  // record 2 ends after the first character of its name
-    WriteAll(pf.file(QStringLiteral("SHORT.PNT")), whole.left(cut));
-    PointList list;
-    ASSERT_TRUE(PointDataRead(list, pf.file(QStringLiteral("SHORT.PNT"))));
-    ASSERT_EQ(list.count(), 100);
-    EXPECT_EQ(list.PointName[1], full.PointName[1]);
-    EXPECT_EQ(list.PointName[2], QStringLiteral("地"));
-    EXPECT_EQ(list.PosiDataNList[2], full.PosiDataNList[2]);
-    for (int k = 3; k < 100; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(list.PointName[k], QString());
-        EXPECT_EQ(list.PtUpDateList[k], QStringLiteral("0000/00/00 00:00:00"));
-        EXPECT_EQ(list.PictNoList[k], QStringLiteral("0"));
-        EXPECT_EQ(list.ArameList[k], QStringLiteral("0"));
-        EXPECT_EQ(list.yomiList[k], QString());
-        EXPECT_EQ(list.TelTextList[k], QString());
-        EXPECT_EQ(list.PosiDataNList[k], QStringLiteral("00000000"));
-        EXPECT_EQ(list.PosiDataEList[k], QStringLiteral("00000000"));
+    struct Case {
+        const char* name;
+        int size;  // bytes kept of the 100-point file
+        int rows;  // whole records within them
+    };
+    const Case cases[] = {
+        {"header only, count 100", 112, 0},
+        {"record 2 ends after one name character", 112 + 92 * 2 + 34, 2},
+        {"record 4 one byte short", 112 + 92 * 5 - 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(pf.file(QStringLiteral("SHORT.PNT")), whole.left(c.size));
+        PointFilePath = QStringLiteral("previous");
+        ScriptedMsgBox msg;
+        msg.answer(Vb::OK);
+        PointList list;
+        EXPECT_FALSE(PointDataRead(list, pf.file(QStringLiteral("SHORT.PNT"))));
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, QString::number(c.rows) +
+                                       QStringLiteral(":地点名称 データの読み込みでデータエラーが発生しました。\rエラー番号：62"));
+        EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
+        EXPECT_EQ(msg.last().style, Vb::Critical);
+        EXPECT_EQ(PointFilePath, QString());
+        ASSERT_EQ(list.count(), c.rows);
+        for (int k = 0; k < c.rows; ++k) {
+            EXPECT_EQ(list.PointName[k], full.PointName[k]);
+            EXPECT_EQ(list.TelTextList[k], full.TelTextList[k]);
+            EXPECT_EQ(list.PosiDataNList[k], full.PosiDataNList[k]);
+        }
+        EXPECT_EQ(list.GroupName, QStringLiteral("G"));
     }
 
-    // Shorter than the header: the type is read, the count is 0.
+    // Shorter than the header: the type is read from the zero-filled buffer,
+    // the count is 0.
     WriteAll(pf.file(QStringLiteral("TINY.PNT")), QByteArray("PONT1.01"));
     PointList tiny;
     ASSERT_TRUE(PointDataRead(tiny, pf.file(QStringLiteral("TINY.PNT"))));

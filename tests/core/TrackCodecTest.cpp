@@ -357,7 +357,7 @@ TEST_F(TrackCodecTest, DataTypeDecidesWhetherTheFileIsRead)
     }
 }
 
-TEST_F(TrackCodecTest, TruncatedFileReadsZerosBeyondItsEnd)
+TEST_F(TrackCodecTest, ShortFileKeepsTheWholePositionsAndReportsTheFirstCutOne)
 {
     // A full track first, so the buffer holds other bytes before the short read.
     TrackList full = MakeTrack(QStringLiteral("T"), Positions(3000));
@@ -365,21 +365,39 @@ TEST_F(TrackCodecTest, TruncatedFileReadsZerosBeyondItsEnd)
     TrackList scratch;
     ASSERT_TRUE(TraceDataRead(scratch, target));
 
-    const std::vector<Position> positions = Positions(3);
-    QByteArray file = BareFile("TRAC1.00", 5, positions);
-    file.chop(4);  // position 2 keeps its longitude only
-    WriteAll(pf.file(QStringLiteral("SHORT.TRC")), file);
-    TrackList track;
-    ASSERT_TRUE(TraceDataRead(track, pf.file(QStringLiteral("SHORT.TRC"))));
-    ASSERT_EQ(track.PointName.size(), 5);
-    EXPECT_EQ(track.PosiDataEList[1], Hex(positions[1].first));
-    EXPECT_EQ(track.PosiDataEList[2], Hex(positions[2].first));
-    EXPECT_EQ(track.PosiDataNList[2], QStringLiteral("00000000"));
-    for (int k = 3; k < 5; ++k) {
-        EXPECT_EQ(track.PosiDataEList[k], QStringLiteral("00000000"));
-        EXPECT_EQ(track.PosiDataNList[k], QStringLiteral("00000000"));
+    struct Case {
+        const char* name;
+        quint32 count;
+        int held;  // positions the file holds
+        int chop;  // bytes cut off its end
+        int rows;
+    };
+    const Case cases[] = {
+        {"count 32,767, five positions", 32767, 5, 0, 5},
+        {"count 5, position 2 keeps its longitude only", 5, 3, 4, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Position> positions = Positions(c.held);
+        QByteArray file = BareFile("TRAC1.00", c.count, positions);
+        file.chop(c.chop);
+        WriteAll(pf.file(QStringLiteral("SHORT.TRC")), file);
+        PointFilePath = QStringLiteral("previous");
+        ScriptedMsgBox msg;
+        msg.answer(Vb::OK);
+        TrackList track;
+        EXPECT_FALSE(TraceDataRead(track, pf.file(QStringLiteral("SHORT.TRC"))));
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, QString::number(c.rows) +
+                                       QStringLiteral(":地点番号 データの読み込みでデータエラーが発生しました。\rエラー番号：62"));
+        EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
+        EXPECT_EQ(PointFilePath, QString());
+        ASSERT_EQ(track.PointName.size(), c.rows);
+        for (int k = 0; k < c.rows; ++k) {
+            EXPECT_EQ(track.PosiDataEList[k], Hex(positions[k].first));
+            EXPECT_EQ(track.PosiDataNList[k], Hex(positions[k].second));
+        }
     }
-    EXPECT_EQ(track.GroupName, QString());
 
     // Shorter than the header: the count reads as 0.
     WriteAll(pf.file(QStringLiteral("TINY.TRC")), QByteArray("TRAC1.00"));

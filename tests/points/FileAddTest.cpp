@@ -333,19 +333,21 @@ TEST_F(FileAddTest, AFileTheCodecRefusesAppendsNothing)
     EXPECT_EQ(target, before);
 }
 
-TEST_F(FileAddTest, ShortFileAddsWhatTheCodecReadsOfIt)
+TEST_F(FileAddTest, ShortFileAddsNoPointTheFileDoesNotHoldWhole)
 {
     makeFolder();
-    General::PointList target;
+    General::PointList target = PointFixtures::Numbered(2);
+    const General::PointList before = target;
     FileAdd d(target);
     d.FileList->setCurrentRow(row(d, QStringLiteral("b_short.pnt")));
     tick(d.InfoList, {0});
+    ScriptedMsgBox msg;
+    msg.answer(Vb::OK);
     d.OKCommand_Click();
-    const General::PointList src = readBack(QStringLiteral("b_short.pnt"));
-    ASSERT_EQ(target.count(), 1);
-    EXPECT_EQ(target.PointName[0], QStringLiteral("SHORT0"));
-    EXPECT_EQ(target.PointName[0], src.PointName[0]);
-    EXPECT_EQ(target.PosiDataNList[0], src.PosiDataNList[0]);
+    ASSERT_EQ(msg.count(), 1);
+    EXPECT_EQ(msg.last().text, QStringLiteral("0:地点名称 データの読み込みでデータエラーが発生しました。\rエラー番号：62"));
+    EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
+    EXPECT_EQ(target, before);
 }
 
 TEST_F(FileAddTest, EmptyFolderAndCancelAddNothing)

@@ -228,6 +228,29 @@ TEST_F(RoutePasteTest, AThreeDigitMinutesFieldIsRefusedAndTheRowsBeforeItStay)
     EXPECT_TRUE(w->UpDateFlg());
 }
 
+TEST_F(RoutePasteTest, APositionTheTrackCannotStoreIsRefusedAndTheRowsBeforeItStay)
+{
+    // 300 degrees east and 300 degrees north lie beyond 2^31 - 1 units.
+    for (const QString& bad : {record(QStringLiteral("300.0.0.0"), QStringLiteral("35.40.7.8")),
+                               record(QStringLiteral("139.45.22.1"), QStringLiteral("300.0.0.0"))}) {
+        SCOPED_TRACE(bad.toStdString());
+        fill(3);
+        msg.clear();
+        const QString text = record(QStringLiteral("139.45.22.1"), QStringLiteral("35.40.7.8")) + bad;
+        msg.answer(Vb::OK);
+        paste(text, false);
+        expectOneMessage(kRefusedHead + text.left(80) + QStringLiteral("..."));
+        ASSERT_EQ(w->Track().count(), 4);
+        EXPECT_EQ(w->Track().PosiDataEList.last(), trc(139, 45, 22, 1));
+        EXPECT_EQ(w->Track().PosiDataNList.last(), trc(35, 40, 7, 8));
+    }
+    // The parser alone: the record at the limit is read, the one past it is not.
+    const RoutePaste::Parsed p = RoutePaste::Parse(record(QStringLiteral("291.16.15.79"), QStringLiteral("35.0.0.0")) +
+                                                   record(QStringLiteral("291.16.16.0"), QStringLiteral("35.0.0.0")));
+    EXPECT_EQ(p.rows.size(), 1);
+    EXPECT_TRUE(p.refused);
+}
+
 TEST_F(RoutePasteTest, AnExtraLineEndIsRefusedAfterTheRecords)
 {
     fill(1);

@@ -206,13 +206,16 @@ TEST_F(TrackFileCommandsTest, CancelledOrFailedSavesKeepTheChangesUnsaved)
     ASSERT_TRUE(w->UpDateFlg());
     const QString changed = w->windowTitle();
 
-    // A write that fails (the file size limit holds for root too).
+    // A write that fails (the file size limit holds for root too): the
+    // backup copy fails first and says so, then the save.
     {
         CardFixtures::FileSizeLimit limit(100);
-        msg.answer(Vb::OK);
+        msg.answer(Vb::OK).answer(Vb::OK);
         w->File_Save_Click();
     }
-    ASSERT_EQ(msg.count(), 1);
+    ASSERT_EQ(msg.count(), 2);
+    EXPECT_EQ(msg.messages()[0].text,
+              QStringLiteral("バックアップファイルを作成できませんでした。\r") + trace + QStringLiteral("/keep.trb"));
     EXPECT_EQ(msg.last().title, QStringLiteral("ファイル書き込みエラー"));
     EXPECT_TRUE(w->UpDateFlg());
     EXPECT_EQ(w->windowTitle(), changed);
