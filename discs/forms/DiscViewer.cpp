@@ -72,6 +72,7 @@ DiscViewer::DiscViewer(DiscViewerSetup setup, QWidget* parent) : QWidget(parent)
 
     buildMenus();
     buildPopup();
+    buildPointCommands();
 
     auto* lists = new QWidget(this);
     auto* grid = new QGridLayout(lists);
@@ -363,8 +364,17 @@ void DiscViewer::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &DiscViewer::runLoadRead);
 }
 
+void DiscViewer::EnsureLoaded()
+{
+    if (!loadReadStarted_ && placed_)
+        runLoadRead();
+}
+
 void DiscViewer::runLoadRead()
 {
+    if (loadReadStarted_)
+        return;
+    loadReadStarted_ = true;
     QPointer<DiscViewer> self(this);
     QCoreApplication::processEvents();
     if (!self || unloaded_)
@@ -499,6 +509,12 @@ void DiscViewer::mnuFile_Read_Click()
 }
 
 void DiscViewer::ReadCommand() { View_All_Click(); }
+
+void DiscViewer::View_Select_Click()
+{
+    if (!JobRunning() && setup_.loveSelect)
+        ShowLoveFilter();
+}
 
 DiscViewer::SplashRead DiscViewer::ReadWithSplash(const QString& picturePath,
                                                   const std::function<void(DiscJob&)>& reader)

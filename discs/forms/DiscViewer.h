@@ -41,6 +41,17 @@ struct DiscRow {
     int icon = -1;
 };
 
+// What a point viewer copies into the point editor and shows on the map:
+// the columns of the entry's name, latitude (ddﾟmm'ss"t) and longitude
+// (dddﾟmm'ss"t), and the mark and sound the copied points get.
+struct DiscPointCopy {
+    int nameColumn = -1;  // -1: the viewer copies nothing
+    int latColumn = -1;
+    int lonColumn = -1;
+    QString mark;
+    QString sound;
+};
+
 // The set-up values of one viewer.
 struct DiscViewerSetup {
     QString name;          // the window's name (Windows::OvisRom, ...)
@@ -66,6 +77,8 @@ struct DiscViewerSetup {
     // Items that start a job (besides the read command and the filter):
     // exports and copies, disabled while a job runs.
     QStringList jobItems;
+    // The point viewers' copy (Edit_Copy and its pop-up copy) and map items.
+    DiscPointCopy pointCopy;
 };
 
 class DiscViewer : public QWidget, public IActivation {
@@ -89,7 +102,8 @@ public:
     void RefreshList(int list);
     // The visible list: 0 while the all list is shown, else 1.
     int VisibleList() const;
-    // The list's selected entries, ascending, and its current entry (-1: none).
+    // The list's selected entries, ascending, and its current entry: the
+    // entry it reports as selected (-1: none).
     QList<int> SelectedRows(int list) const;
     int CurrentRow(int list) const;
     // Selects exactly these entries of a list (the first becomes current).
@@ -108,8 +122,9 @@ public:
     // 全て選択(&A), 全ての選択解除(&E) on the visible list.
     void Edit_AllSelect_Click();
     void Edit_SelectClear_Click();
-    // お好みの指定(&S)...: the viewer's favourites filter.
-    virtual void View_Select_Click() {}
+    // お好みの指定(&S)...: the viewer's favourites filter (by default
+    // ShowLoveFilter), not while a job runs.
+    virtual void View_Select_Click();
 
     // --- the read command -------------------------------------------------------
     // 読み込み(&R): the viewer's read command, also run at the end of loading.
@@ -132,8 +147,21 @@ public:
 
     // --- busy guard -------------------------------------------------------------
     bool JobRunning() const { return job_ != nullptr; }
+    // Runs the read of loading now when it has not run yet (a window that
+    // works on this viewer right after showing it).
+    void EnsureLoaded();
     // A close (or a shutdown) asked for while a job ran.
     bool CloseRequested() const { return closeRequested_; }
+
+    // --- the point viewers' copy and map display -------------------------------
+    // 地点ﾃﾞｰﾀへｺﾋﾟｰ(&P): the selected entries of the visible list appended
+    // to the point editor (under a DiscJob).
+    void Edit_Copy_Click();
+    // The current entry of the visible list on the MapFan or ProAtlas map.
+    void Tool_MapFan_Active_Click();
+    void Tool_Atras_Map_Click();
+    // 地図表示(&M)...: the map the MapView setting chooses.
+    void ShowPointOnMap();
 
     // --- status bar and tool menus ----------------------------------------------
     void SetStatusBar(const QString& pName, const QString& cText, const QString& cTip);
@@ -169,6 +197,8 @@ public:
     QMenu* mnuPopup = nullptr;
     QMenu* mnuPopup_Tool_Menu = nullptr;
     QAction* mnuPopup_MapView = nullptr;  // point viewers only
+    QAction* Edit_Copy = nullptr;           // point viewers only
+    QAction* mnuPopup_Edit_Copy = nullptr;
     // The map items of the point viewers (no action of the frame's own).
     QAction* Tool_MapFan_Active = nullptr;
     QAction* Tool_Atras_Map = nullptr;
@@ -179,6 +209,8 @@ protected:
     // The viewer's own read command; the frame's reads nothing and shows the
     // all list.
     virtual void ReadCommand();
+    // Shows the viewer's favourites filter.
+    virtual void ShowLoveFilter() {}
 
     // A viewer's own items: in the file menu before the close item, in the
     // edit menu before the selection items, in the pop-up menu before its
@@ -208,6 +240,10 @@ private:
     void buildStatusBar();
     void buildMenus();
     void buildPopup();
+    void buildPointCommands();
+    // The current entry's position texts as the map dispatch takes them;
+    // false without a current entry.
+    bool currentPosition(QString n[4], QString e[4]) const;
     MenuFactory::ToolOptions toolOptions(const QString& prefix);
     // A command of the window in menu (before the item before, or at the
     // end); its shortcut acts inside the window.
@@ -257,6 +293,7 @@ private:
     QVector<int> columnTw_[2];
     bool placed_ = false;
     bool loaded_ = false;
+    bool loadReadStarted_ = false;
     bool unloaded_ = false;
 
     DiscJob* job_ = nullptr;

@@ -103,8 +103,20 @@ QList<int> DiscViewer::SelectedRows(int list) const
 
 int DiscViewer::CurrentRow(int list) const
 {
-    const QModelIndex cur = ListView1[list & 1]->selectionModel()->currentIndex();
-    return cur.isValid() ? cur.row() : -1;
+    // The entry the list reports as its selected one: the current entry
+    // while it is selected, else the first selected entry (after select
+    // all, or when a Ctrl-click took the current entry out).
+    const QItemSelectionModel* sm = ListView1[list & 1]->selectionModel();
+    const QModelIndex cur = sm->currentIndex();
+    if (cur.isValid() && sm->isRowSelected(cur.row(), QModelIndex()))
+        return cur.row();
+    const QModelIndexList selected = sm->selectedRows();
+    if (selected.isEmpty())
+        return -1;
+    int first = selected.first().row();
+    for (const QModelIndex& i : selected)
+        first = std::min(first, i.row());
+    return first;
 }
 
 void DiscViewer::SelectRows(int list, const QList<int>& rows)
