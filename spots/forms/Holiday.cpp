@@ -3,11 +3,13 @@
 #include "core/CoreCommands.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
+#include "core/SafeFile.h"
 #include "core/Settings.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 #include "spots/SpotInfo.h"
+#include "spots/forms/DriveLoveSelect.h"
 #include "spots/forms/SelectJanru.h"
 
 #include <QApplication>
@@ -30,13 +32,6 @@ const QString& ProductCaption()
 
 QString InfoName(int k) { return QStringLiteral("Edit_Info(%1)").arg(k); }
 QString PopupInfoName(int k) { return QStringLiteral("mnuPopup_Edit_Info(%1)").arg(k); }
-
-#if __has_include("core/SafeFile.h")
-#include "core/SafeFile.h"
-int saveExport(const QString& path, const QByteArray& bytes) { return SafeFile::Write(path, bytes); }
-#else
-int saveExport(const QString&, const QByteArray&) { return 75; }
-#endif
 
 }  // namespace
 
@@ -94,6 +89,9 @@ DiscViewerSetup Holiday::MakeSetup(const Spots::Edition& edition, const QString&
     s.mapItems = true;
     s.loveSelect = true;
     s.ownOverlayItem = name == Windows::HolidayE ? QStringLiteral("mnuOver_02_View") : QStringLiteral("mnuOver_03_View");
+    // A copied spot is named after its municipality; mark 0 "標準", sound 0
+    // "効果音無し".
+    s.pointCopy = {3, 8, 9, QStringLiteral("0"), QStringLiteral("0")};
     s.jobItems = {QStringLiteral("File_Export"), QStringLiteral("Edit_Copy"), QStringLiteral("mnuPopup_Edit_Copy"),
                   QStringLiteral("Edit_ClipCopy"), QStringLiteral("mnuPopup_Clip_Copy")};
     return s;
@@ -110,15 +108,12 @@ Holiday::Holiday(const Spots::Edition& edition, const QString& name, QWidget* pa
         connect(Edit_Info[k], &QAction::triggered, this, [this, k] { Edit_Info_Click(k); });
     }
     AddEditSeparator(QStringLiteral("Edit_Bar_Info"));
-    Edit_Copy = AddEditCommand(QStringLiteral("Edit_Copy"), QStringLiteral("地点ﾃﾞｰﾀへｺﾋﾟｰ(&P)"),
-                               QKeySequence(Qt::CTRL | Qt::Key_Insert));
     Edit_ClipCopy = AddEditCommand(QStringLiteral("Edit_ClipCopy"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにﾃｷｽﾄ形式でｺﾋﾟｰ(&C)"),
                                    QKeySequence(Qt::CTRL | Qt::Key_C));
     for (int k = 0; k < 3; ++k) {
         mnuPopup_Edit_Info[k] = AddPopupCommand(PopupInfoName(k), QString::fromUtf16(infoCaptions[k]));
         connect(mnuPopup_Edit_Info[k], &QAction::triggered, this, [this, k] { Edit_Info_Click(k); });
     }
-    mnuPopup_Edit_Copy = AddPopupCommand(QStringLiteral("mnuPopup_Edit_Copy"), QStringLiteral("地点ﾃﾞｰﾀにｺﾋﾟｰ(&P)"));
     mnuPopup_Clip_Copy =
         AddPopupCommand(QStringLiteral("mnuPopup_Clip_Copy"), QStringLiteral("ｸﾘｯﾌﾟﾎﾞｰﾄﾞにﾃｷｽﾄ形式でｺﾋﾟｰ(&C)"));
     connect(File_Export, &QAction::triggered, this, &Holiday::File_Export_Click);
@@ -312,7 +307,7 @@ void Holiday::exportGenre(int g, const QString& path)
         });
         reader_.setPump({});
         // The lines read before a failure stay in the file.
-        const int written = saveExport(path, out.bytes);
+        const int written = SafeFile::Write(path, out.bytes);
         ProgressBar1->hide();
         if (written != 0 || out.walk.status == Spots::ReadStatus::Fault) {
             MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::Critical);
@@ -328,11 +323,11 @@ void Holiday::exportGenre(int g, const QString& path)
            Vb::Information);
 }
 
-void Holiday::View_Select_Click()
+void Holiday::ShowLoveFilter()
 {
     General::LoveCallForm = this;
     General::LoveKeyName = Edition().keyPrefix;
-    // DriveLoveSelect comes with the favourites filter.
+    DriveLoveSelect::Open();
 }
 
 HolidayW::HolidayW(QWidget* parent) : Holiday(Spots::WestEdition(), Windows::HolidayW, parent) {}

@@ -32,7 +32,6 @@ public:
     void Edit_Info_Click(int index);
     void Edit_ClipCopy_Click();
     void File_Export_Click();
-    void View_Select_Click() override;
 
     // The disc root the last read command set.
     QString OverDrivePath;
@@ -40,13 +39,13 @@ public:
     QAction* File_Export = nullptr;
     QAction* Edit_Info[3] = {};
     QAction* Edit_ClipCopy = nullptr;
-    QAction* Edit_Copy = nullptr;
     QAction* mnuPopup_Edit_Info[3] = {};
     QAction* mnuPopup_Clip_Copy = nullptr;
-    QAction* mnuPopup_Edit_Copy = nullptr;
 
 protected:
     void ReadCommand() override;
+    // お好みの指定: DriveLoveSelect, turned to this viewer.
+    void ShowLoveFilter() override;
 
 private:
     QString discMissingText() const;
