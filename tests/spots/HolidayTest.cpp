@@ -10,7 +10,9 @@
 #include "core/forms/PageViewer.h"
 #include "core/forms/Windows.h"
 #include "spots/forms/Holiday.h"
+#include "spots/forms/DriveLoveSelect.h"
 #include "spots/forms/SelectJanru.h"
+#include "tests/core/FakeEditors.h"
 #include "tests/spots/SpotDiscFixture.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/ScriptedFileDialog.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -320,4 +324,164 @@ TEST_F(HolidayTest, ClipboardCopyOfTheSelectedRows)
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               Q("宿泊施設,ホテル,東京都,千代田区,帝国,\\SPOT\\A1.HTM,\\V\\A1.WAV,\\SPOT\\a1.htm,35ﾟ40'07\"8,139ﾟ45'22\"1\r\n"
                 "宿泊施設,旅館,京都府,東山区,祇園,,,,00ﾟ00'00\"0,000ﾟ00'00\"0\r\n"));
+}
+
+// ------------------------------------------------------------------ export
+
+TEST_F(HolidayTest, ExportOfAGenreByteForByte)
+{
+    TestSupport::ScriptedFileDialog files;
+    Holiday* v = open(Windows::HolidayW, 1);
+    ASSERT_TRUE(v);
+    const QString out = pf.file(Q("spots.csv"));
+    answerGenre(1);
+    files.choose(out);
+    msg.answer(Vb::OK);
+    v->File_Export_Click();
+    ASSERT_EQ(files.count(), 1);
+    EXPECT_EQ(files.last().filename, Q("HoliE.csv"));  // the West viewer proposes the East name too
+    EXPECT_EQ(files.last().title, Q("名前を付けて保存"));
+    EXPECT_EQ(files.last().filter, Q("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*"));
+    EXPECT_EQ(files.last().defaultExt, Q(".csv"));
+    EXPECT_EQ(files.last().flags, 6150);
+    EXPECT_EQ(TestSupport::ReadAll(out),
+              S(Q("No,ｼﾞｬﾝﾙ,種別,都道府県,市町村,ｽﾎﾟｯﾄ名称,ｲﾝﾌｫﾒｰｼｮﾝ-1,ｲﾝﾌｫﾒｰｼｮﾝ-2,ｲﾝﾌｫﾒｰｼｮﾝ-3,緯度,経度\r\n"
+                  "1,宿泊施設,ホテル,東京都,千代田区,帝国,\\SPOT\\A1.HTM,\\V\\A1.WAV,\\SPOT\\a1.htm,35ﾟ40'07\"8,139ﾟ45'22\"1\r\n"
+                  "2,宿泊施設,ホテル,大阪府,北区,梅田,,,,34ﾟ42'00\"2,135ﾟ30'01\"0\r\n"
+                  "3,宿泊施設,旅館,京都府,東山区,祇園,,,,00ﾟ00'00\"0,000ﾟ00'00\"0\r\n")));
+    ASSERT_EQ(msg.count(), 1);
+    EXPECT_EQ(msg.last().text, Q("Holiday Drive Partner(西)地点データのCSVﾌｧｲﾙが作成されました。\rFileName:") + out);
+    EXPECT_EQ(msg.last().style, Vb::Information);
+    EXPECT_EQ(v->Rows(0).size(), 3);  // the lists are left alone
+    EXPECT_FALSE(v->ProgressBar1->isVisible());
+}
+
+TEST_F(HolidayTest, ExportFailingAtTheThirdPrefecture)
+{
+    TestSupport::ScriptedFileDialog files;
+    Holiday* v = open(Windows::HolidayE, 1);
+    ASSERT_TRUE(v);
+    std::map<QString, Genre> disc = Disc();
+    disc[Q("SKJI")].kinds[0].kens[2].rawCount = 1000;
+    WriteDisc(east.path(), Spots::EastEdition(), disc);
+    const QString out = pf.file(Q("skji.csv"));
+    answerGenre(0);
+    files.choose(out);
+    msg.answer(Vb::OK);
+    v->File_Export_Click();
+    ASSERT_EQ(msg.count(), 1);  // no completion message
+    EXPECT_EQ(msg.last().text, Q("市町村ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
+    EXPECT_EQ(msg.last().style, Vb::Critical);
+    const QList<QByteArray> lines = TestSupport::ReadAll(out).split('\n');
+    ASSERT_EQ(lines.size(), 6);  // the header and the four spots of the first two prefectures
+    EXPECT_TRUE(lines[4].startsWith("4,"));
+    EXPECT_EQ(v->Rows(0).size(), 3);
+}
+
+TEST_F(HolidayTest, ExportCancelled)
+{
+    TestSupport::ScriptedFileDialog files;
+    Holiday* v = open(Windows::HolidayE, 1);
+    ASSERT_TRUE(v);
+    answerGenre(-1);
+    msg.answer(Vb::OK);
+    v->File_Export_Click();
+    EXPECT_EQ(msg.last().text, Q("ｼﾞｬﾝﾙの指定がｷｬﾝｾﾙされました。\r地点ﾃﾞｰﾀの出力を中止します。"));
+    EXPECT_EQ(files.count(), 0);
+    answerGenre(1);
+    files.cancel();
+    v->File_Export_Click();
+    EXPECT_EQ(files.count(), 1);
+    EXPECT_EQ(msg.count(), 1);
+    EXPECT_FALSE(QFile::exists(pf.file(Q("HoliE.csv"))));
+}
+
+// ------------------------------------------------------------------ copy and filter
+
+namespace {
+
+class CopyingEditor : public Fakes::FakeEditor {
+public:
+    CopyingEditor() : FakeEditor(Windows::PointEditor, false) {}
+    void AddDataUpDate() override { ++updates; }
+    int updates = 0;
+};
+
+}  // namespace
+
+TEST_F(HolidayTest, CopyIntoThePointEditorStopsAtAHundred)
+{
+    QPointer<CopyingEditor> editor;
+    Windows::Register(Windows::PointEditor, [&editor] { return editor = new CopyingEditor; });
+    Holiday* v = open(Windows::HolidayE, 1);
+    ASSERT_TRUE(v);
+    Windows::Load(Windows::PointEditor);
+    ASSERT_TRUE(editor);
+    for (int i = 0; i < 98; ++i)
+        editor->points.appendRow(QStringLiteral("p%1").arg(i), QString(), "0", "0", "0", QString(), QString(),
+                                 "00000000", "00000000");
+    v->Edit_AllSelect_Click();
+    msg.answer(Vb::OK);
+    v->Edit_Copy->trigger();
+    Flush();
+    ASSERT_EQ(editor->points.count(), 100);
+    EXPECT_EQ(msg.last().text, Q("地点登録データは既に100件登録されています。"));
+    // Named after the municipality; mark 0, sound 0; the position from the tenths shown.
+    EXPECT_EQ(editor->points.PointName.mid(98), (QStringList{Q("千代田区"), Q("北区")}));
+    EXPECT_EQ(editor->points.PictNoList[98], Q("0"));
+    EXPECT_EQ(editor->points.ArameList[98], Q("0"));
+    EXPECT_EQ(editor->points.SolidPictNoList[98], Q("0"));
+    EXPECT_EQ(editor->points.PosiDataNList[98], Q("01F597CD"));
+    EXPECT_EQ(editor->points.PosiDataEList[98], Q("07AD521A"));
+    EXPECT_EQ(editor->updates, 1);
+    Windows::Unload(Windows::PointEditor);
+    Flush();
+    Windows::Unregister(Windows::PointEditor);
+}
+
+TEST_F(HolidayTest, FavouritesFilterPerEditionAndTurnedToTheOtherViewer)
+{
+    setIni(Q("[Select]\nHoliW1=ホ*\nHoliE4=*園\n"));
+    Holiday* w = open(Windows::HolidayW, 1);
+    Holiday* e = open(Windows::HolidayE, 1);
+    ASSERT_TRUE(w && e);
+
+    // From the West viewer: its patterns, its labels.
+    w->View_Select_Click();
+    LoveSelect* d = DriveLoveSelect::Instance();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->objectName(), Q("DriveLoveSelect"));
+    EXPECT_EQ(d->Label1[0]->text(), Q("種別："));
+    EXPECT_EQ(d->Label1[3]->text(), Q("名称："));
+    EXPECT_EQ(d->Text1[0]->text(), Q("ホ*"));
+    EXPECT_EQ(d->Text1[3]->text(), Q("*"));
+    d->Text1[2]->setText(Q("*区"));
+    d->Command1->click();
+    Flush();
+    EXPECT_EQ(DriveLoveSelect::Instance(), nullptr);
+    ASSERT_EQ(w->Rows(1).size(), 2);  // kind ホテル, municipality ending in 区
+    EXPECT_EQ(w->Rows(1)[1].cells, w->Rows(0)[1].cells);  // every column copied
+    EXPECT_EQ(w->VisibleList(), 1);
+    EXPECT_EQ(General::GetIniString(Q("Select"), Q("HoliW3"), Q("?"), pf.ini()), Q("*区"));
+    EXPECT_EQ(General::GetIniString(Q("Select"), Q("HoliE3"), Q("?"), pf.ini()), Q("?"));
+
+    // Opened for the West viewer, then chosen in the East one: the same
+    // dialog, its texts kept, working on and storing for the East viewer.
+    w->View_Select_Click();
+    d = DriveLoveSelect::Instance();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Text1[2]->text(), Q("*区"));
+    e->View_Select_Click();
+    EXPECT_EQ(DriveLoveSelect::Instance(), d);
+    d->Text1[0]->setText(Q("*"));
+    d->Text1[2]->setText(Q("*"));
+    d->Text1[3]->setText(Q("*園"));
+    d->Command1->click();
+    Flush();
+    ASSERT_EQ(e->Rows(1).size(), 1);
+    EXPECT_EQ(e->Rows(1)[0].cells[4], Q("祇園"));
+    EXPECT_EQ(w->Rows(1).size(), 2);  // the West lists are left alone
+    EXPECT_EQ(General::GetIniString(Q("Select"), Q("HoliE4"), Q("?"), pf.ini()), Q("*園"));
+    EXPECT_EQ(General::GetIniString(Q("Select"), Q("HoliE1"), Q("?"), pf.ini()), Q("*"));
+    EXPECT_EQ(General::GetIniString(Q("Select"), Q("HoliW1"), Q("?"), pf.ini()), Q("ホ*"));
 }
