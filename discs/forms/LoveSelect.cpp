@@ -130,6 +130,9 @@ void LoveSelect::Text1_Change() { Command1->setEnabled(true); }
 
 void LoveSelect::Command1_Click()
 {
+    // Not while the viewer reads, exports or copies (its lists are in use).
+    if (auto* busy = WindowAs<DiscViewer>(Windows::OvisRom); busy && busy->JobRunning())
+        return;
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     QPointer<DiscViewer> viewer = setup_.viewer ? setup_.viewer() : nullptr;

@@ -222,10 +222,21 @@ TEST_F(LoveSelectTest, FilterIsOffWhileAJobRunsAndInTheVoiceViewer)
     auto* v = open(Windows::OvisRom);
     {
         DiscJob job(*v);
-        v->View_Select_Click();
         v->View_Select->trigger();
         EXPECT_EQ(LoveSelect::Instance(), nullptr);
     }
+    // Opened before the job: 抽出 waits for its end.
+    LoveSelect* d = openDialog(v);
+    patterns(d, {"高速*"});
+    {
+        DiscJob job(*v);
+        d->Command1->click();
+        EXPECT_TRUE(v->Rows(1).isEmpty());
+        EXPECT_EQ(LoveSelect::Instance(), d);
+    }
+    d->Command1->click();
+    Flush();
+    EXPECT_EQ(v->Rows(1).size(), 2);
     fakeRead(Windows::HenshinWave, 3);
     auto* h = open(Windows::HenshinWave);
     EXPECT_FALSE(h->View_Select->isEnabled());

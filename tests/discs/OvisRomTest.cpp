@@ -311,6 +311,8 @@ TEST_F(CopyTest, ThreeEntriesIntoAnEmptyEditor)
 {
     writeDisc();
     auto* v = open<OvisRom>(Windows::OvisRom);
+    EXPECT_EQ(v->Edit_Copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_EQ(v->mnuPopup_Edit_Copy->text(), "地点ﾃﾞｰﾀにｺﾋﾟｰ(&P)");
     v->SelectRows(0, {0, 2, 3});
     v->Edit_Copy->trigger();
     Flush();
