@@ -146,14 +146,7 @@ void OvisRom::File_Export_Click()
 {
     if (JobRunning())
         return;
-    CommDlg->filename = QStringLiteral("Ovis.csv");
-    CommDlg->DialogTitle = QStringLiteral("名前を付けて保存");
-    CommDlg->Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
-    CommDlg->DefaultExt = QStringLiteral(".csv");
-    CommDlg->Flags = Ofn::SaveFlags;
-    CommDlg->ShowSave();
-    QCoreApplication::processEvents();
-    const QString path = CommDlg ? CommDlg->filename : QString();
+    const QString path = AskCsvExportPath(QStringLiteral("Ovis.csv"));
     if (path.isEmpty())
         return;
 

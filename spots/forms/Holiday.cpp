@@ -3,7 +3,7 @@
 #include "core/CoreCommands.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
-#include "core/SafeFile.h"
+#include "core/ExchangeExport.h"
 #include "core/Settings.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/WindowKit.h"
@@ -277,17 +277,10 @@ void Holiday::File_Export_Click()
         MsgBox(QStringLiteral("ｼﾞｬﾝﾙの指定がｷｬﾝｾﾙされました。\r地点ﾃﾞｰﾀの出力を中止します。"), Vb::Exclamation);
         return;
     }
-    CommDlg->filename = QStringLiteral("HoliE.csv");
-    CommDlg->DialogTitle = QStringLiteral("名前を付けて保存");
-    CommDlg->Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
-    CommDlg->DefaultExt = QStringLiteral(".csv");
-    CommDlg->Flags = Ofn::SaveFlags;
-    CommDlg->ShowSave();
-    QCoreApplication::processEvents();
-    const QString path = CommDlg->filename;
-    if (path.isEmpty())
-        return;
-    exportGenre(g, path);
+    // Both editions propose the East edition's name.
+    const QString path = AskCsvExportPath(QStringLiteral("HoliE.csv"));
+    if (!path.isEmpty())
+        exportGenre(g, path);
 }
 
 void Holiday::exportGenre(int g, const QString& path)
@@ -306,21 +299,24 @@ void Holiday::exportGenre(int g, const QString& path)
             ProgressBar1->setValue(static_cast<int>(qMin<qint64>(n, ProgressBar1->maximum())));
         });
         reader_.setPump({});
-        // The lines read before a failure stay in the file.
-        const int written = SafeFile::Write(path, out.bytes);
         ProgressBar1->hide();
-        if (written != 0 || out.walk.status == Spots::ReadStatus::Fault) {
-            MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::Critical);
-            return;
-        }
     }
-    if (out.walk.status == Spots::ReadStatus::LevelFailed) {
+    if (out.walk.stopped)
+        return;  // the window is closing: nothing is written
+    const bool levelFailed = out.walk.status == Spots::ReadStatus::LevelFailed;
+    if (levelFailed)
         MsgBox(out.walk.message, Vb::Critical);
-        UpdateSelectStatus(0);
+    // The lines read before a failure are written too; a failed write shows
+    // the export's failure message.
+    if (!General::WriteExportFile(path, out.bytes))
         return;
-    }
-    MsgBox(Edition().product + QStringLiteral("地点データのCSVﾌｧｲﾙが作成されました。\rFileName:") + path,
-           Vb::Information);
+    if (levelFailed)
+        UpdateSelectStatus(0);
+    else if (out.walk.status == Spots::ReadStatus::Fault)
+        General::ShowExportFailure(path);
+    else
+        MsgBox(Edition().product + QStringLiteral("地点データのCSVﾌｧｲﾙが作成されました。\rFileName:") + path,
+               Vb::Information);
 }
 
 void Holiday::ShowLoveFilter()

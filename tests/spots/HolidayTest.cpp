@@ -376,6 +376,17 @@ TEST_F(HolidayTest, ExportFailingAtTheThirdPrefecture)
     ASSERT_EQ(lines.size(), 6);  // the header and the four spots of the first two prefectures
     EXPECT_TRUE(lines[4].startsWith("4,"));
     EXPECT_EQ(v->Rows(0).size(), 3);
+
+    // A disc file missing: the export's own failure message; the header stays.
+    QFile::remove(east.path() + Q("/search/p_tel05.dat"));
+    answerGenre(1);
+    files.choose(out);
+    msg.answer(Vb::OK);
+    v->File_Export_Click();
+    ASSERT_EQ(msg.count(), 2);
+    EXPECT_EQ(msg.last().text, Q("エクスポートファイルの作成に失敗しました。\r") + out);
+    EXPECT_EQ(msg.last().style, Vb::Critical);
+    EXPECT_EQ(TestSupport::ReadAll(out).count('\n'), 1);
 }
 
 TEST_F(HolidayTest, ExportCancelled)
