@@ -3,6 +3,7 @@
 #include "core/FilePattern.h"
 #include "core/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -150,6 +151,18 @@ QString classCommDlg::ShowDialog(int action)
 }
 
 void classCommDlg::ShowOpen() { filename = ShowDialog(1); }
+
+QString classCommDlg::ShowCsvSave(const QString& proposedName)
+{
+    filename = proposedName;
+    DialogTitle = QStringLiteral("名前を付けて保存");
+    Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
+    DefaultExt = QStringLiteral(".csv");
+    Flags = Ofn::SaveFlags;
+    ShowSave();
+    QCoreApplication::processEvents();
+    return filename;
+}
 
 void classCommDlg::ShowSave() { filename = ShowDialog(2); }
 

@@ -510,19 +510,6 @@ void DiscViewer::mnuFile_Read_Click()
 
 void DiscViewer::ReadCommand() { View_All_Click(); }
 
-QString DiscViewer::AskCsvExportPath(const QString& proposed)
-{
-    QPointer<DiscViewer> self(this);
-    CommDlg->filename = proposed;
-    CommDlg->DialogTitle = QStringLiteral("名前を付けて保存");
-    CommDlg->Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
-    CommDlg->DefaultExt = QStringLiteral(".csv");
-    CommDlg->Flags = Ofn::SaveFlags;
-    CommDlg->ShowSave();
-    QCoreApplication::processEvents();
-    return self && CommDlg ? CommDlg->filename : QString();
-}
-
 void DiscViewer::View_Select_Click()
 {
     if (!JobRunning() && setup_.loveSelect)

@@ -145,11 +145,6 @@ public:
     enum class SplashRead { Read, NoPicture, Busy };
     SplashRead ReadWithSplash(const QString& picturePath, const std::function<void(DiscJob&)>& reader);
 
-    // The CSV exports' save dialog ("名前を付けて保存", the CSV filter, ".csv",
-    // the flags 6150) with the proposed name; lets events run once after it.
-    // The chosen path, empty for a cancel.
-    QString AskCsvExportPath(const QString& proposed);
-
     // --- busy guard -------------------------------------------------------------
     bool JobRunning() const { return job_ != nullptr; }
     // Runs the read of loading now when it has not run yet (a window that

@@ -146,7 +146,7 @@ void OvisRom::File_Export_Click()
 {
     if (JobRunning())
         return;
-    const QString path = AskCsvExportPath(QStringLiteral("Ovis.csv"));
+    const QString path = CommDlg ? CommDlg->ShowCsvSave(QStringLiteral("Ovis.csv")) : QString();
     if (path.isEmpty())
         return;
 

@@ -1,11 +1,10 @@
 #include "spots/forms/Holiday.h"
 
 #include "core/CoreCommands.h"
+#include "core/ExchangeExport.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
-#include "core/ExchangeExport.h"
 #include "core/Settings.h"
-#include "core/forms/KeyedStatusBar.h"
 #include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 #include "spots/SpotInfo.h"
@@ -14,9 +13,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -24,7 +23,7 @@
 
 namespace {
 
-const QString& ProductCaption() 
+const QString& ProductCaption()
 {
     static const QString s = QStringLiteral(" <地点ﾃﾞｰﾀ>");
     return s;
@@ -278,7 +277,7 @@ void Holiday::File_Export_Click()
         return;
     }
     // Both editions propose the East edition's name.
-    const QString path = AskCsvExportPath(QStringLiteral("HoliE.csv"));
+    const QString path = CommDlg ? CommDlg->ShowCsvSave(QStringLiteral("HoliE.csv")) : QString();
     if (!path.isEmpty())
         exportGenre(g, path);
 }
