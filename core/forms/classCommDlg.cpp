@@ -160,8 +160,11 @@ QString classCommDlg::ShowCsvSave(const QString& proposedName)
     DefaultExt = QStringLiteral(".csv");
     Flags = Ofn::SaveFlags;
     ShowSave();
+    // The owner may unload while events run: nothing of this object is
+    // touched after them.
+    const QString chosen = filename;
     QCoreApplication::processEvents();
-    return filename;
+    return chosen;
 }
 
 void classCommDlg::ShowSave() { filename = ShowDialog(2); }
