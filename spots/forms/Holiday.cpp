@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
+#include "discs/forms/WavePlayer.h"
 #include "spots/SpotInfo.h"
 #include "spots/forms/DriveLoveSelect.h"
 #include "spots/forms/SelectJanru.h"
@@ -246,7 +247,20 @@ void Holiday::Edit_Info_Click(int index)
 
 void Holiday::playWave(const QString& path)
 {
-    (void)path;
+    WindowKit::WaitCursor wait(this);
+    if (!player_) {
+        player_ = CreateWavePlayer(this);
+        // MMControl1's done: the device lets go of the disc's file.
+        connect(player_, &WavePlayer::done, this, [this] {
+            if (player_)
+                player_->close();
+        });
+    }
+    // Played straight from the disc; nothing is copied.
+    player_->close();
+    player_->open(path);
+    player_->rewind();
+    player_->play();
 }
 
 void Holiday::Edit_ClipCopy_Click()

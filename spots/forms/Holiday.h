@@ -8,7 +8,10 @@
 #include "discs/forms/DiscViewer.h"
 #include "spots/SpotReader.h"
 
+#include <QPointer>
+
 class QAction;
+class WavePlayer;
 
 class Holiday : public DiscViewer {
     Q_OBJECT
@@ -53,6 +56,7 @@ private:
     void playWave(const QString& path);
 
     Spots::SpotReader reader_;
+    QPointer<WavePlayer> player_;  // MMControl1, made at the first sound
     bool genresSet_ = false;
 };
 

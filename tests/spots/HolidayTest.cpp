@@ -10,6 +10,7 @@
 #include "core/forms/PageViewer.h"
 #include "core/forms/Windows.h"
 #include "spots/forms/Holiday.h"
+#include "discs/forms/WavePlayer.h"
 #include "spots/forms/DriveLoveSelect.h"
 #include "spots/forms/SelectJanru.h"
 #include "tests/core/FakeEditors.h"
@@ -92,6 +93,18 @@ public:
     void Navigate(const QString& page) override { pages << page; }
 };
 
+class CallPlayer : public WavePlayer {
+public:
+    CallPlayer(QObject* parent, QStringList* calls) : WavePlayer(parent), calls_(calls) {}
+    void close() override { calls_->append(QStringLiteral("close")); }
+    bool open(const QString& path) override { return calls_->append(QStringLiteral("open ") + path), true; }
+    void rewind() override { calls_->append(QStringLiteral("rewind")); }
+    void play() override { calls_->append(QStringLiteral("play")); }
+
+private:
+    QStringList* calls_;
+};
+
 class HolidayTest : public ::testing::Test {
 protected:
     TestSupport::ProgramFolder pf;
@@ -99,9 +112,11 @@ protected:
     TestSupport::ServiceRecorder services;
     QTemporaryDir east, west;
     std::unique_ptr<MDIForm1> frame;
+    QStringList calls;
 
     void SetUp() override
     {
+        SetWavePlayerFactory([this](QObject* parent) { return new CallPlayer(parent, &calls); });
         RegisterSpotWindows();
         Windows::Register(Windows::WWWForm, [] { return new FakePage; });
         FakePage::pages.clear();
@@ -123,6 +138,7 @@ protected:
         Flush();
         for (const QString& n : {Windows::HolidayW, Windows::HolidayE, Windows::WWWForm})
             Windows::Unregister(n);
+        SetWavePlayerFactory({});
     }
     void setIni(const QString& more)
     {
@@ -307,7 +323,17 @@ TEST_F(HolidayTest, InformationPlayback)
     v->Edit_Info_Click(1);
     EXPECT_EQ(msg.last().text, Q("WAVEｵｰﾃﾞｨｵの再生環境がありません。\r環境設定を確認してください。"));
 
-    // An empty information text: not playable.
+    // With WAVE output: played from the disc, the device closed first; the
+    // done report closes it again.
+    setIni(Q("OthCheck1=1\n"));
+    v->Edit_Info_Click(1);
+    EXPECT_EQ(calls, (QStringList{Q("close"), Q("open ") + root + Q("V/A1.WAV"), Q("rewind"), Q("play")}));
+    auto* player = v->findChild<CallPlayer*>();
+    ASSERT_TRUE(player);
+    Q_EMIT player->done();
+    EXPECT_EQ(calls.last(), Q("close"));
+
+        // An empty information text: not playable.
     v->SelectRows(0, {1});
     msg.answer(Vb::OK);
     v->Edit_Info_Click(0);
