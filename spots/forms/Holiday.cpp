@@ -263,23 +263,7 @@ void Holiday::playWave(const QString& path)
     player_->play();
 }
 
-void Holiday::Edit_ClipCopy_Click()
-{
-    QClipboard* clip = QGuiApplication::clipboard();
-    clip->clear();
-    const int list = VisibleList();
-    if (Rows(list).isEmpty()) {
-        MsgBox(QStringLiteral("コピーするデータを選択してください。"), Vb::Exclamation);
-        return;
-    }
-    WindowKit::WaitCursor wait(this);
-    QString text;
-    for (int row : SelectedRows(list)) {
-        const QStringList& cells = Rows(list)[row].cells;
-        text += cells.mid(0, 10).join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    clip->setText(text);
-}
+void Holiday::Edit_ClipCopy_Click() { CopySelectedAsText(10, false); }
 
 void Holiday::File_Export_Click()
 {

@@ -46,18 +46,6 @@ void Flush(int rounds = 3)
     }
 }
 
-Spot MakeSpot(const QString& name, quint32 lat, quint32 lon, const QByteArray& i1 = {}, const QByteArray& i2 = {},
-              const QByteArray& i3 = {})
-{
-    Spot s;
-    s.name = S(name);
-    s.lat = lat;
-    s.lon = lon;
-    s.info[0] = i1;
-    s.info[1] = i2;
-    s.info[2] = i3;
-    return s;
-}
 
 // HOTL: two kinds (ホテル with two spots in two prefectures, 旅館 with one);
 // SKJI: three prefectures of two spots under one kind.

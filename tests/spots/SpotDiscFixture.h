@@ -163,6 +163,19 @@ inline void WriteDisc(const QString& root, const Spots::Edition& edition, const 
     WriteFile(root + QStringLiteral("/search/p_tel05.dat"), detail);
 }
 
+inline Spot MakeSpot(const QString& name, quint32 lat, quint32 lon, const QByteArray& info1 = {},
+                     const QByteArray& info2 = {}, const QByteArray& info3 = {})
+{
+    Spot s;
+    s.name = S(name);
+    s.lat = lat;
+    s.lon = lon;
+    s.info[0] = info1;
+    s.info[1] = info2;
+    s.info[2] = info3;
+    return s;
+}
+
 // A coordinate from degrees, minutes, seconds and the fraction byte.
 constexpr quint32 Coord(int d, int m, int s, int fraction)
 {

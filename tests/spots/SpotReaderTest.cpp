@@ -20,18 +20,6 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-Spot MakeSpot(const QString& name, quint32 lat, quint32 lon, const QByteArray& info1 = {},
-              const QByteArray& info2 = {}, const QByteArray& info3 = {})
-{
-    Spot s;
-    s.name = S(name);
-    s.lat = lat;
-    s.lon = lon;
-    s.info[0] = info1;
-    s.info[1] = info2;
-    s.info[2] = info3;
-    return s;
-}
 
 struct Read {
     std::vector<SpotRow> rows;
