@@ -4,6 +4,7 @@
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/forms/ChildPlacement.h"
+#include "core/forms/Fonts.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
@@ -30,6 +31,7 @@ MapWindowBase::MapWindowBase(const Design& design, QWidget* parent)
 {
     setObjectName(design.name);
     setWindowTitle(QStringLiteral("地図"));
+    setFont(Fonts::MsGothic(9));
 
     Frame = new PositionFrame(design.frameHeight, this);
     Frame->busy = [this] { return MapBusy; };

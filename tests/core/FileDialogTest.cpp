@@ -4,6 +4,7 @@
 #include "tests/support/ScriptedFileDialog.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -14,8 +15,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QListView>
+#include <QMenu>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using TestSupport::ProgramFolder;
@@ -253,4 +256,20 @@ TEST(FileDialog, TheDialogSpeaksJapaneseWhateverTheLocale)
                                    QStringLiteral("ファイルの種類:")}));
     EXPECT_EQ(accept, QStringLiteral("保存(&S)"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("地点データ (*.pnt)")});
+}
+
+TEST(QtTexts, TextBoxesHaveAJapaneseContextMenu)
+{
+    ASSERT_TRUE(WidgetServices::InstallTranslations());
+    QLineEdit box;
+    box.setText(QStringLiteral("abc"));
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+        EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
+    EXPECT_TRUE(texts.filter(QStringLiteral("コピー")).size() == 1) << texts.join(QLatin1Char('|')).toStdString();
 }
