@@ -17,9 +17,8 @@ int main(int argc, char* argv[])
     // Top-level placement needs X11: prefer xcb when a display exists.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    // The page viewer's browser is loaded later, from a plugin: it needs
-    // OpenGL contexts shared from the start, and its sandbox refuses root.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The page viewer's browser is loaded later, from a plugin, which makes
+    // its shared OpenGL context then; its sandbox refuses root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);

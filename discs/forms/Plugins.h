@@ -22,6 +22,12 @@ T* Interface(const QString& name)
     return qobject_cast<T*>(Instance(name));
 }
 
+// The page browser draws through OpenGL contexts shared with one global
+// context, which must exist before the browser library is loaded. It is
+// made here, the first time the browser is needed, and not at start-up,
+// where it would load the OpenGL driver into every start of the program.
+void ShareOpenGLContexts();
+
 inline const QString WaveOutput = QStringLiteral("trelliswick_waveplayer");
 inline const QString PageBrowser = QStringLiteral("trelliswick_pageview");
 

@@ -31,6 +31,7 @@ QString resolvePageFile(const QString& path)
 
 IPageBrowser* pluginBrowser(QWidget* parent)
 {
+    Plugins::ShareOpenGLContexts();
     auto* plugin = Plugins::Interface<IPageBrowserPlugin>(Plugins::PageBrowser);
     return plugin ? plugin->createBrowser(parent, resolvePageFile) : nullptr;
 }

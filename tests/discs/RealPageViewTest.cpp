@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QOpenGLContext>
 #include <gtest/gtest.h>
 
 // QtWebEngine 6.4 trips AddressSanitizer's new/delete size check inside
@@ -62,6 +63,9 @@ TEST(RealPageView, PicturesAndLinksInAnotherLetterCaseAreFound)
     auto* w = dynamic_cast<WWWForm*>(Windows::Load(Windows::WWWForm));
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->WebBrowser1->property("title").isValid()) << "the page browser plugin did not load";
+    // The contexts the browser shares are made as it loads, not at start-up.
+    EXPECT_TRUE(QOpenGLContext::globalShareContext());
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
     w->Navigate(disc + QStringLiteral("/sam2.htm"));
     Windows::Show(Windows::WWWForm);
     EXPECT_EQ(waitForTitle(w->WebBrowser1, QStringLiteral("pic"), 30000), QStringLiteral("pic 1"));

@@ -98,7 +98,8 @@ def main():
     xvfb, display = start_xvfb()
     try:
         env = dict(os.environ)
-        for k in ("QT_QPA_PLATFORM", "LD_PRELOAD", "TRELLIS_PROBE_OUT", "TRELLIS_PROBE_CLOSE_MS"):
+        # The probe waits on the GLib main loop Qt runs on by default.
+        for k in ("QT_QPA_PLATFORM", "QT_NO_GLIB", "LD_PRELOAD", "TRELLIS_PROBE_OUT", "TRELLIS_PROBE_CLOSE_MS"):
             env.pop(k, None)
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
