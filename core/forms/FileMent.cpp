@@ -66,24 +66,18 @@ void FileMent::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："), Label3, Drive, Dir, File);
     File->hide();
     FileList = Named(new QListWidget(this), "FileList");
     InfoList = FolderLists::MakePreviewList(this);
     FileList->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(5775 - 2955));
     NameLabel = FolderLists::MakeNameLabel(this);
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
-                        QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                               QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
     FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
     FileViewCheck->setChecked(true);
     CopyCommand = Named(new QPushButton(QStringLiteral("コピー"), this), "CopyCommand");
@@ -114,11 +108,8 @@ void FileMent::buildControls()
     buttons->addWidget(OKCommand);
     top->addLayout(buttons);
 
-    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int kind) {
-        File->setPattern(Pattern(kind));
-        if (!loading_)
-            ListRefresh();
-    });
+    FolderLists::ConnectFileType(this, FileType, File, &FileMent::Pattern, [this] { return loading_; },
+                                 [this] { ListRefresh(); });
     FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { ListRefresh(); });
     connect(FileList, &QListWidget::currentRowChanged, this, &FileMent::FileList_Click);
     connect(FileViewCheck, &QCheckBox::clicked, this, &FileMent::FileViewCheck_Click);
@@ -142,13 +133,7 @@ QString FileMent::StoredName(const QString& fileName)
 void FileMent::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-
-    FolderLists::EnterCardPointFolder();
-
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, &FolderLists::EnterCardPointFolder, FileType, Drive, Dir);
     const QString view = General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"));
     FileViewCheck->setChecked(view != QLatin1String("0"));
     loading_ = false;
@@ -158,10 +143,7 @@ void FileMent::Form_Load()
 
 void FileMent::ListRefresh()
 {
-    {
-        const QSignalBlocker block(FileList);
-        FileList->clear();
-    }
+    FolderLists::SetRowsQuietly(FileList, {});
     InfoList->clear();
     File->setPath(Dir->path());
     NameLabel->setText(QString());
@@ -172,10 +154,7 @@ void FileMent::ListRefresh()
         General::LoadCardFile(File->filePath(i));
         names.append(StoredName(File->fileName(i)));
     }
-    {
-        const QSignalBlocker block(FileList);
-        FileList->addItems(names);
-    }
+    FolderLists::SetRowsQuietly(FileList, names);
     FileList->setCurrentRow(0);
     FileList->setFocus();
 }
@@ -187,26 +166,17 @@ void FileMent::FileList_Click(int row)
     NameLabel->setText(File->filePath(row));
     if (!FileViewCheck->isChecked())
         return;
-    FileList->setEnabled(false);
-    {
-        WindowKit::WaitCursor wait;
-        General::LoadCardFile(File->filePath(row));
+    FolderLists::LoadCardFileBusy(FileList, File->filePath(row), [this, row] {
         InfoList->clear();
         // Track files hold positions, not points: nothing to preview.
         if (!isTrackFile(File->fileName(row)))
             InfoList->addItems(General::CardPointNames(General::MaxPoints));
-    }
-    FileList->setEnabled(true);
-    FileList->setFocus();
+    });
 }
 
 void FileMent::FileViewCheck_Click()
 {
-    const bool on = FileViewCheck->isChecked();
-    InfoList->setVisible(on);
-    FileList->setFixedWidth(Twips::ToPixels(on ? 2955 : 5775));
-    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    FileList->setFocus();
+    FolderLists::ApplyPreviewCheck(FileViewCheck, InfoList, FileList, 2955, 5775);
 }
 
 bool FileMent::copyTo(bool move)

@@ -59,11 +59,7 @@ void FileSelectForm::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："), Label3, Drive, Dir, File);
     Dir->setFixedSize(Twips::ToPixels(ListWidthAlone), Twips::ToPixels(1335));
     File->hide();
     File->setPattern(QStringLiteral("*.pnt"));
@@ -74,12 +70,10 @@ void FileSelectForm::buildControls()
     FileList->setFixedHeight(Twips::ToPixels(1455));
     InfoList->setFixedHeight(Twips::ToPixels(1455));
     NameLabel = FolderLists::MakeNameLabel(this);
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
     FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
     FileViewCheck->setChecked(true);
     OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
@@ -131,14 +125,9 @@ void FileSelectForm::EnterPointFolder()
 void FileSelectForm::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-    EnterPointFolder();
-
     // The file type, drive and folder are set first; the folder is listed
     // once they all stand.
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, [] { EnterPointFolder(); }, FileType, Drive, Dir);
     FileViewCheck->setChecked(General::Val(General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"))) != 0);
     FileViewCheck_Click();
     loading_ = false;
@@ -155,10 +144,7 @@ void FileSelectForm::ListFiles()
     for (;;) {
         OKCommand->setEnabled(false);
         File->setPath(Dir->path());
-        {
-            const QSignalBlocker block(FileList);
-            FileList->clear();
-        }
+        FolderLists::SetRowsQuietly(FileList, {});
         InfoList->clear();
         rowFiles_.clear();
         NameLabel->setText(QString());
@@ -181,10 +167,7 @@ void FileSelectForm::ListFiles()
         }
         if (restart)
             continue;  // the folder changed: list it again
-        {
-            const QSignalBlocker block(FileList);
-            FileList->addItems(names);
-        }
+        FolderLists::SetRowsQuietly(FileList, names);
         if (!names.isEmpty()) {
             // Selecting the first row runs its click.
             const bool already = FileList->currentRow() == 0;
@@ -206,17 +189,12 @@ void FileSelectForm::FileList_Click(int row)
     const QString path = rowFiles_[row];
     NameLabel->setText(path);
     if (FileViewCheck->isChecked()) {
-        FileList->setEnabled(false);
-        {
-            WindowKit::WaitCursor wait;
-            General::LoadCardFile(path);
+        FolderLists::LoadCardFileBusy(FileList, path, [this] {
             // The file has room for 100 records; a larger count shows no more.
             const QStringList names = General::CardPointNames(MaxPreview);
             InfoList->clear();
             InfoList->addItems(names);
-        }
-        FileList->setEnabled(true);
-        FileList->setFocus();
+        });
     }
     OKCommand->setEnabled(FileList->currentRow() >= 0);
 }
@@ -230,11 +208,7 @@ void FileSelectForm::FileType_Click(int kind)
 
 void FileSelectForm::FileViewCheck_Click()
 {
-    const bool on = FileViewCheck->isChecked();
-    InfoList->setVisible(on);
-    FileList->setFixedWidth(Twips::ToPixels(on ? ListWidthWithPreview : ListWidthAlone));
-    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    FileList->setFocus();
+    FolderLists::ApplyPreviewCheck(FileViewCheck, InfoList, FileList, ListWidthWithPreview, ListWidthAlone);
 }
 
 void FileSelectForm::OKCommand_Click()

@@ -52,22 +52,16 @@ void FileSelectForm2::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："), Label3, Drive, Dir, File);
     File->hide();
     FileList = Named(new QListWidget(this), "FileList");
     FileList->setFixedWidth(Twips::ToPixels(5775));
     NameLabel = FolderLists::MakeNameLabel(this);
     NameLabel->setFixedWidth(Twips::ToPixels(5775));
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
     OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
     CancelCommand = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
     // Neither button answers Enter by itself.
@@ -86,11 +80,8 @@ void FileSelectForm2::buildControls()
     bottom->addWidget(CancelCommand);
     top->addLayout(bottom);
 
-    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int kind) {
-        File->setPattern(Pattern(kind));
-        if (!loading_)
-            ListFiles();
-    });
+    FolderLists::ConnectFileType(this, FileType, File, &FileSelectForm2::Pattern, [this] { return loading_; },
+                                 [this] { ListFiles(); });
     FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { ListFiles(); });
     connect(FileList, &QListWidget::currentRowChanged, this, [this] { FileList_Click(); });
     connect(FileList, &QListWidget::itemClicked, this, [this] { FileList_Click(); });
@@ -102,13 +93,9 @@ void FileSelectForm2::buildControls()
 void FileSelectForm2::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-    EnterTraceFolder();
     // The controls are set up first and the folder listed once, so that an
     // empty file is asked about once as the dialog opens.
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, [] { EnterTraceFolder(); }, FileType, Drive, Dir);
     loading_ = false;
     OKCommand->setEnabled(false);
     ListFiles();
@@ -119,10 +106,7 @@ void FileSelectForm2::ListFiles()
     for (;;) {
         OKCommand->setEnabled(false);
         File->setPath(Dir->path());
-        {
-            const QSignalBlocker block(FileList);
-            FileList->clear();
-        }
+        FolderLists::SetRowsQuietly(FileList, {});
         rowFiles_.clear();
         NameLabel->clear();
         if (File->count() == 0)
@@ -150,10 +134,7 @@ void FileSelectForm2::ListFiles()
         }
         if (again)
             continue;
-        {
-            const QSignalBlocker block(FileList);
-            FileList->addItems(names);
-        }
+        FolderLists::SetRowsQuietly(FileList, names);
         if (FileList->count() > 0) {
             FileList->setCurrentRow(0);
             FileList_Click();
