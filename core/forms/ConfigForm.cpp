@@ -344,14 +344,9 @@ void ConfigForm::Form_Load()
 
     storedCardPath_ = General::GetCardPath();
     General::CurCardPath = storedCardPath_.isEmpty() ? Paths::AppPath() : storedCardPath_;
-    if (!Paths::SetCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        Paths::SetCurrent(General::CurCardPath);
+    if (!FolderLists::EnterOrFallBack(General::CurCardPath, QStringLiteral("PCｶｰﾄﾞのパスが不正です。"),
+                                      QStringLiteral("PCカードのパスエラー"), &Paths::SetCurrent))
         cardPathFellBack_ = true;
-    }
 
     Drive->setDrive(General::CurCardPath);
     {

@@ -53,9 +53,7 @@ bool sameFile(const QString& a, const QString& b)
 
 FileMent::FileMent(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FileMent"));
-    setWindowTitle(QStringLiteral("ﾌｧｲﾙの保守"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileMent", QStringLiteral("ﾌｧｲﾙの保守"));
     CommDlg.OwnerhWnd = this;
     buildControls();
     Form_Load();
@@ -78,8 +76,7 @@ void FileMent::buildControls()
                                QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
                                QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
                               Label1, FileType);
-    FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
-    FileViewCheck->setChecked(true);
+    FileViewCheck = FolderLists::MakePreviewCheck(this);
     CopyCommand = Named(new QPushButton(QStringLiteral("コピー"), this), "CopyCommand");
     MoveCommand = Named(new QPushButton(QStringLiteral("移動"), this), "MoveCommand");
     DelCommand = Named(new QPushButton(QStringLiteral("削除"), this), "DelCommand");
@@ -89,16 +86,7 @@ void FileMent::buildControls()
     OKCommand->setDefault(true);
 
     top->addLayout(FolderLists::PathRows(lists3));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(FileList);
-    lists->addWidget(InfoList);
-    lists->addStretch(1);
-    top->addLayout(lists);
-    top->addWidget(NameLabel);
-    auto* kind = new QHBoxLayout;
-    kind->addWidget(Label1);
-    kind->addWidget(FileType, 1);
-    top->addLayout(kind);
+    FolderLists::AddListRows(top, FileList, InfoList, NameLabel, Label1, FileType);
     top->addWidget(FileViewCheck);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyCommand);

@@ -19,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -81,15 +84,49 @@ void LoadAtCard(QWidget* dialog, const std::function<void()>& enterFolder, QComb
     GoTo(drive, dir, General::CurCardPath);
 }
 
-QString EnterProgramFolder(const QString& folder, const QString& pathError, const QString& title)
+bool EnterOrFallBack(QString& folder, const QString& pathError, const QString& title, bool (*enter)(const QString&))
 {
-    if (QDir::setCurrent(folder))
-        return folder;
+    if (!enter)
+        enter = &QDir::setCurrent;
+    if (enter(folder))
+        return true;
     MsgBox(pathError + QStringLiteral("\r[") + folder + QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
            Vb::Critical, title);
-    const QString app = Paths::AppPath();
-    QDir::setCurrent(app);
-    return app;
+    folder = Paths::AppPath();
+    enter(folder);
+    return false;
+}
+
+QCheckBox* MakePreviewCheck(QWidget* parent)
+{
+    auto* check = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), parent), "FileViewCheck");
+    check->setChecked(true);
+    return check;
+}
+
+void MakeOkCancel(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = Named(new QPushButton(QStringLiteral("OK(&O)"), parent), "OKCommand");
+    cancel = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), parent), "CancelCommand");
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void AddListRows(QVBoxLayout* top, QListWidget* fileList, QListWidget* info, QLabel* name, QLabel* label1,
+                 QComboBox* fileType)
+{
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(fileList);
+    lists->addWidget(info);
+    lists->addStretch(1);
+    top->addLayout(lists);
+    top->addWidget(name);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(label1);
+    kind->addWidget(fileType, 1);
+    top->addLayout(kind);
 }
 
 void SetRowsQuietly(QListWidget* list, const QStringList& rows)
@@ -179,13 +216,7 @@ void EnterCardPointFolder()
     if (card.isEmpty())
         card = Paths::AppPath();
     General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
-    if (!QDir::setCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        QDir::setCurrent(General::CurCardPath);
-    }
+    EnterOrFallBack(General::CurCardPath, QStringLiteral("PCｶｰﾄﾞのパスが不正です。"), QStringLiteral("PCカードのパスエラー"));
 }
 
 void EnterCardFolder(const QString& subfolder, const QString& dataName)

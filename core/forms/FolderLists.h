@@ -14,6 +14,8 @@ class DirListBox;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
+class QVBoxLayout;
 class QGridLayout;
 class DriveListBox;
 class FileListBox;
@@ -53,10 +55,24 @@ void ConnectFileType(QObject* owner, QComboBox* fileType, FileListBox* file, std
 void LoadAtCard(QWidget* dialog, const std::function<void()>& enterFolder, QComboBox* fileType, DriveListBox* drive,
                 DirListBox* dir);
 
-// Makes folder (a program's folder) the current one and returns it. A folder
-// that cannot be entered is reported (pathError, "[folder]", "パスの設定と
-// ﾄﾞﾗｲﾌﾞ環境を確認して下さい。", titled title) and the program folder is used.
-QString EnterProgramFolder(const QString& folder, const QString& pathError, const QString& title);
+// Makes folder the current one through enter (QDir::setCurrent when none is
+// given). A folder that cannot be entered is reported (pathError, "[folder]",
+// "パスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。", titled title) and folder becomes
+// the program folder, entered the same way. False when it fell back.
+bool EnterOrFallBack(QString& folder, const QString& pathError, const QString& title,
+                     bool (*enter)(const QString&) = nullptr);
+
+// The check "FileViewCheck" ("ﾌｧｲﾙの内容を表示する。"), ticked.
+QCheckBox* MakePreviewCheck(QWidget* parent);
+
+// The buttons "OKCommand" ("OK(&O)") and "CancelCommand" ("ｷｬﾝｾﾙ(&C)");
+// neither is the default one.
+void MakeOkCancel(QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
+
+// Below the path rows of top: the file list with the preview beside it,
+// the name label, then the file type row.
+void AddListRows(QVBoxLayout* top, QListWidget* fileList, QListWidget* info, QLabel* name, QLabel* label1,
+                 QComboBox* fileType);
 
 // Replaces the rows of list by rows without announcing the change (an
 // empty rows clears it).

@@ -88,7 +88,7 @@ void PointInportDialog::Form_Load()
     startFolder_ = QDir::cleanPath(Paths::Normalize(General::GetDirName(kind_.programPath)));
     if (startFolder_.isEmpty() || startFolder_ == QLatin1String("."))
         startFolder_ = QStringLiteral("/");
-    startFolder_ = FolderLists::EnterProgramFolder(startFolder_, kind_.pathError, kind_.pathErrorTitle);
+    FolderLists::EnterOrFallBack(startFolder_, kind_.pathError, kind_.pathErrorTitle);
 
     FolderLists::GoTo(Drive, Dir, startFolder_);
     FileType->setCurrentIndex(0);

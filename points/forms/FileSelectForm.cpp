@@ -46,9 +46,7 @@ bool isPointFileName(const QString& name)
 
 FileSelectForm::FileSelectForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FileSelectForm"));
-    setWindowTitle(QStringLiteral("地点登録ﾌｧｲﾙを開く"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileSelectForm", QStringLiteral("地点登録ﾌｧｲﾙを開く"));
     setFont(Fonts::MsGothic(9));
     buildControls();
     Form_Load();
@@ -74,27 +72,11 @@ void FileSelectForm::buildControls()
                               {QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
                                QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
                               Label1, FileType);
-    FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
-    FileViewCheck->setChecked(true);
-    OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
-    CancelCommand = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
-    // Neither button is the default one.
-    for (QPushButton* b : {OKCommand, CancelCommand}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    FileViewCheck = FolderLists::MakePreviewCheck(this);
+    FolderLists::MakeOkCancel(this, OKCommand, CancelCommand);
 
     top->addLayout(FolderLists::PathRows(lists3));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(FileList);
-    lists->addWidget(InfoList);
-    lists->addStretch(1);
-    top->addLayout(lists);
-    top->addWidget(NameLabel);
-    auto* kind = new QHBoxLayout;
-    kind->addWidget(Label1);
-    kind->addWidget(FileType, 1);
-    top->addLayout(kind);
+    FolderLists::AddListRows(top, FileList, InfoList, NameLabel, Label1, FileType);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FileViewCheck);
     bottom->addStretch(1);

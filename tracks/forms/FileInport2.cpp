@@ -45,9 +45,7 @@ QString mapFanFolder()
 
 FileInport2::FileInport2(General::TrackList& target, QWidget* parent) : QDialog(parent), target_(target)
 {
-    setObjectName(QStringLiteral("FileInport2"));
-    setWindowTitle(QStringLiteral("MapFanⅡからのインポート <軌跡データ>"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileInport2", QStringLiteral("MapFanⅡからのインポート <軌跡データ>"));
     buildControls();
     Form_Load();
 }
@@ -97,8 +95,8 @@ void FileInport2::buildControls()
 
 void FileInport2::Form_Load()
 {
-    startFolder_ = FolderLists::EnterProgramFolder(mapFanFolder(), QStringLiteral("MapFanのパスが不正です。"),
-                                                   QStringLiteral("MapFanのパスエラー"));
+    startFolder_ = mapFanFolder();
+    FolderLists::EnterOrFallBack(startFolder_, QStringLiteral("MapFanのパスが不正です。"), QStringLiteral("MapFanのパスエラー"));
     {
         const QSignalBlocker blockDir(Dir);
         const QSignalBlocker blockType(FileType);

@@ -39,9 +39,7 @@ QString FileSelectForm2::Pattern(int kind)
 
 FileSelectForm2::FileSelectForm2(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FileSelectForm2"));
-    setWindowTitle(QStringLiteral("走行軌跡ﾌｧｲﾙを開く"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileSelectForm2", QStringLiteral("走行軌跡ﾌｧｲﾙを開く"));
     setFont(Fonts::MsGothic(9));
     buildControls();
     Form_Load();
@@ -62,13 +60,8 @@ void FileSelectForm2::buildControls()
                               {QStringLiteral("軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
                                QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
                               Label1, FileType);
-    OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
-    CancelCommand = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
     // Neither button answers Enter by itself.
-    for (QPushButton* b : {OKCommand, CancelCommand}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    FolderLists::MakeOkCancel(this, OKCommand, CancelCommand);
 
     top->addLayout(FolderLists::PathRows(lists3));
     top->addWidget(FileList);
