@@ -86,6 +86,25 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
+// A codec test's program folder: the template templateName, marked, of
+// size bytes (tmpl), written before each test, and the target file's path.
+class CodecTest : public ::testing::Test {
+protected:
+    CodecTest(int size, const QString& templateName, const QString& targetName)
+        : tmpl(MarkedTemplate(size)), target(pf.file(targetName)), templateName_(templateName)
+    {
+    }
+    void SetUp() override { TestSupport::WriteAll(pf.file(templateName_), tmpl); }
+
+    TestSupport::ProgramFolder pf;
+    TestSupport::ServiceRecorder rec;
+    QByteArray tmpl;
+    QString target;
+
+private:
+    QString templateName_;
+};
+
 // file with its data type replaced by type (written over the start, ended
 // by 0 when shorter than the 12-byte window).
 inline QByteArray WithDataType(QByteArray file, const QByteArray& type)

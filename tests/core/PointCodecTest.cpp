@@ -18,10 +18,8 @@
 
 using namespace General;
 using namespace CardFixtures;
-using TestSupport::ProgramFolder;
 using TestSupport::ReadAll;
 using TestSupport::ScriptedMsgBox;
-using TestSupport::ServiceRecorder;
 using TestSupport::WriteAll;
 
 namespace {
@@ -144,14 +142,9 @@ QByteArray HeaderOnly(const QByteArray& type, int count, int size = PointFileSiz
     return f;
 }
 
-class PointCodecTest : public ::testing::Test {
+class PointCodecTest : public CodecTest {
 protected:
-    ProgramFolder pf;
-    ServiceRecorder rec;
-    QByteArray tmpl = MarkedTemplate(PointFileSize);
-    QString target = pf.file(QStringLiteral("A.PNT"));
-
-    void SetUp() override { WriteAll(pf.file(QStringLiteral("NewData.pnt")), tmpl); }
+    PointCodecTest() : CodecTest(PointFileSize, QStringLiteral("NewData.pnt"), QStringLiteral("A.PNT")) {}
 };
 
 TEST_F(PointCodecTest, EmptyListWritesHeaderOverTemplateAndReadsBack)

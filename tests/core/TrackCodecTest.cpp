@@ -16,10 +16,8 @@
 
 using namespace General;
 using namespace CardFixtures;
-using TestSupport::ProgramFolder;
 using TestSupport::ReadAll;
 using TestSupport::ScriptedMsgBox;
-using TestSupport::ServiceRecorder;
 using TestSupport::WriteAll;
 
 namespace {
@@ -86,14 +84,9 @@ QByteArray BareFile(const QByteArray& type, quint32 count, const std::vector<Pos
     return f;
 }
 
-class TrackCodecTest : public ::testing::Test {
+class TrackCodecTest : public CodecTest {
 protected:
-    ProgramFolder pf;
-    ServiceRecorder rec;
-    QByteArray tmpl = MarkedTemplate(FullTrackSize);
-    QString target = pf.file(QStringLiteral("A.TRC"));
-
-    void SetUp() override { WriteAll(pf.file(QStringLiteral("NewData.trc")), tmpl); }
+    TrackCodecTest() : CodecTest(FullTrackSize, QStringLiteral("NewData.trc"), QStringLiteral("A.TRC")) {}
 };
 
 TEST_F(TrackCodecTest, TracksWriteByLayoutAndReadBack)
