@@ -64,8 +64,7 @@ void FileMent::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："), Label3, Drive, Dir, File);
-    File->hide();
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     FileList = Named(new QListWidget(this), "FileList");
     InfoList = FolderLists::MakePreviewList(this);
     FileList->setFixedWidth(Twips::ToPixels(2955));

@@ -54,6 +54,13 @@ Controls Build(QWidget* parent, const QString& caption, QLabel*& label3, DriveLi
     return c;
 }
 
+Controls BuildCardLists(QWidget* parent, QLabel*& label3, DriveListBox*& drive, DirListBox*& dir, FileListBox*& file)
+{
+    const Controls c = Build(parent, QStringLiteral("PCカードデータのパス(&P)："), label3, drive, dir, file);
+    c.File->hide();
+    return c;
+}
+
 void MakeFileType(QWidget* parent, const QStringList& kinds, QLabel*& label1, QComboBox*& fileType)
 {
     label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), parent), "Label1");

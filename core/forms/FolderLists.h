@@ -40,6 +40,10 @@ Controls Build(QWidget* parent, const QString& caption);
 Controls Build(QWidget* parent, const QString& caption, QLabel*& label3, DriveListBox*& drive, DirListBox*& dir,
                FileListBox*& file);
 
+// The lists of a card file dialog: Build with the caption "PCカードデータの
+// パス(&P)：", the file list hidden (the dialog lists the files itself).
+Controls BuildCardLists(QWidget* parent, QLabel*& label3, DriveListBox*& drive, DirListBox*& dir, FileListBox*& file);
+
 // The label "Label1" ("ﾌｧｲﾙの種類(&T)：") and its buddy, the list "FileType"
 // holding kinds with none chosen yet.
 void MakeFileType(QWidget* parent, const QStringList& kinds, QLabel*& label1, QComboBox*& fileType);

@@ -47,11 +47,10 @@ QString FileAdd::Pattern(int kind)
 void FileAdd::buildControls()
 {
     using WindowKit::Named;
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："), Label3, Drive, Dir, File);
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     NameLabel = FolderLists::MakeNameLabel(this);
     FileList = Named(new QListWidget(this), "FileList");
     File->setPattern(Pattern(0));
-    File->hide();
     InfoList = Named(new QListWidget(this), "InfoList");
     FileList->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(2955));

@@ -57,9 +57,8 @@ void FileSelectForm::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："), Label3, Drive, Dir, File);
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     Dir->setFixedSize(Twips::ToPixels(ListWidthAlone), Twips::ToPixels(1335));
-    File->hide();
     File->setPattern(QStringLiteral("*.pnt"));
     FileList = Named(new QListWidget(this), "FileList");
     InfoList = FolderLists::MakePreviewList(this);
