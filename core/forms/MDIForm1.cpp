@@ -504,6 +504,8 @@ bool MDIForm1::closeChildren()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
+    // What the closing windows store is written in one save.
+    const General::SettingsBatch batch;
     if (!closeChildren()) {
         // A window kept its unsaved data: the program goes on, nothing written.
         event->ignore();
