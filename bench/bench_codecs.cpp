@@ -67,18 +67,6 @@ Fixture& F()
 
 // What every read costs at least: open the file and read it whole into a
 // zero-filled buffer of the FileBuf size.
-void RawRead(benchmark::State& state, const QString& path)
-{
-    for (auto _ : state) {
-        QByteArray buf(General::FileBufSize, '\0');
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            std::abort();
-        benchmark::DoNotOptimize(f.read(buf.data(), buf.size()));
-        benchmark::DoNotOptimize(buf.data());
-    }
-}
-
 void RawReadOnce(const QString& path)
 {
     QByteArray buf(General::FileBufSize, '\0');
@@ -87,6 +75,28 @@ void RawReadOnce(const QString& path)
         std::abort();
     benchmark::DoNotOptimize(f.read(buf.data(), buf.size()));
     benchmark::DoNotOptimize(buf.data());
+}
+
+void RawRead(benchmark::State& state, const QString& path)
+{
+    for (auto _ : state)
+        RawReadOnce(path);
+}
+
+void ReadPoints()
+{
+    General::PointList list;
+    if (!General::PointDataRead(list, F().pointFile))
+        std::abort();
+    benchmark::DoNotOptimize(list.PointName.data());
+}
+
+void ReadTrack()
+{
+    General::TrackList list;
+    if (!General::TraceDataRead(list, F().trackFile))
+        std::abort();
+    benchmark::DoNotOptimize(list.PointName.data());
 }
 
 // Each iteration: 20 codec reads and 20 raw reads, interleaved, each side
@@ -114,37 +124,16 @@ void ReadVsRaw(benchmark::State& state, const QString& path, Read read)
     state.counters["ratio"] = static_cast<double>(codec.count()) / static_cast<double>(raw.count());
 }
 
-void BM_PointReadVsRaw(benchmark::State& state)
-{
-    ReadVsRaw(state, F().pointFile, [] {
-        General::PointList list;
-        if (!General::PointDataRead(list, F().pointFile))
-            std::abort();
-        benchmark::DoNotOptimize(list.PointName.data());
-    });
-}
-
-void BM_TrackReadVsRaw(benchmark::State& state)
-{
-    ReadVsRaw(state, F().trackFile, [] {
-        General::TrackList list;
-        if (!General::TraceDataRead(list, F().trackFile))
-            std::abort();
-        benchmark::DoNotOptimize(list.PointName.data());
-    });
-}
+void BM_PointReadVsRaw(benchmark::State& state) { ReadVsRaw(state, F().pointFile, ReadPoints); }
+void BM_TrackReadVsRaw(benchmark::State& state) { ReadVsRaw(state, F().trackFile, ReadTrack); }
 
 void BM_PointRawRead(benchmark::State& state) { RawRead(state, F().pointFile); }
 void BM_TrackRawRead(benchmark::State& state) { RawRead(state, F().trackFile); }
 
 void BM_PointRead(benchmark::State& state)
 {
-    for (auto _ : state) {
-        General::PointList list;
-        if (!General::PointDataRead(list, F().pointFile))
-            std::abort();
-        benchmark::DoNotOptimize(list.PointName.data());
-    }
+    for (auto _ : state)
+        ReadPoints();
 }
 
 void BM_PointWrite(benchmark::State& state)
@@ -157,12 +146,8 @@ void BM_PointWrite(benchmark::State& state)
 
 void BM_TrackRead(benchmark::State& state)
 {
-    for (auto _ : state) {
-        General::TrackList list;
-        if (!General::TraceDataRead(list, F().trackFile))
-            std::abort();
-        benchmark::DoNotOptimize(list.PointName.data());
-    }
+    for (auto _ : state)
+        ReadTrack();
 }
 
 void BM_TrackWrite(benchmark::State& state)
