@@ -1,5 +1,7 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
+#include "discs/forms/DiscWindows.h"
+#include "maps/forms/MapWindows.h"
 #include "points/forms/PointWindows.h"
 #include "tracks/forms/TrackWindows.h"
 
@@ -18,6 +20,8 @@ int main(int argc, char* argv[])
     WidgetServices::Install();
     RegisterPointWindows();
     RegisterTrackWindows();
+    RegisterDiscWindows();
+    RegisterMapWindows();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -6,6 +6,8 @@
 #include "points/forms/Wendlock.h"
 #include "core/forms/SortCycleProxy.h"
 
+#include "bench/WidgetBenchMain.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -58,15 +60,4 @@ BENCHMARK(BM_SetListView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    General::IniFilePath = dir.filePath(QStringLiteral("Marrowfen.INI"));
-    SetMsgBoxHandler([](const QString&, int, const QString&) { return static_cast<int>(Vb::OK); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

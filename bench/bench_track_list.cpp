@@ -6,6 +6,8 @@
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/Wendlock2.h"
 
+#include "bench/WidgetBenchMain.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -69,15 +71,4 @@ BENCHMARK(BM_RowTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    General::IniFilePath = dir.filePath(QStringLiteral("Marrowfen.INI"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

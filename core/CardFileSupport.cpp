@@ -168,7 +168,18 @@ void PutDataType(const QString& dataType)
     using namespace CardHeader;
     for (int i = 0; i < DataTypeWriteSize; ++i)
         FileBuf[DataTypePos + i] = 0;
-    const QByteArray bytes = Sjis::Encode(dataType).left(DataTypeReadSize);
+    QByteArray bytes = Sjis::Encode(dataType);
+    // Only whole characters: a double-byte character cut at the end of the
+    // field would take the first byte of the update date with it on the next
+    // read.
+    int whole = 0;
+    while (whole < bytes.size()) {
+        const int width = Sjis::IsLeadByte(static_cast<std::uint8_t>(bytes[whole])) ? 2 : 1;
+        if (whole + width > DataTypeReadSize)
+            break;
+        whole += width;
+    }
+    bytes.truncate(whole);
     for (int i = 0; i < bytes.size(); ++i)
         FileBuf[DataTypePos + i] = bytes[i];
     // A longer type ends where it ended when it was read.

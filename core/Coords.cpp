@@ -88,6 +88,23 @@ int PntPosiFun(const QString& hex) { return static_cast<int>((pntSeconds(hex) % 
 int PntPosiByo(const QString& hex) { return static_cast<int>(pntSeconds(hex) % 60); }
 int PntPosiByo2(const QString& hex) { return static_cast<int>(RoundHalfEven(pntFraction(hex) / kSub)); }
 
+QString PntPosiViewText(std::uint32_t value, int degreeDigits)
+{
+    std::uint32_t seconds = value >> 8;
+    int tenths = static_cast<int>(RoundHalfEven((value & 0xFF) / kSub));
+    if (tenths >= 10) {
+        tenths -= 10;
+        ++seconds;  // 0xFFFFFF + 1 still fits: the seconds hold 24 bits
+    }
+    // Every part keeps its width (the copy cuts the text by position): a
+    // degree value of more digits keeps its last ones.
+    auto digits = [](std::uint32_t v, int width) {
+        return QString::number(v).rightJustified(width, QLatin1Char('0')).right(width);
+    };
+    return digits(seconds / 3600, degreeDigits) + QStringLiteral("ﾟ") + digits((seconds % 3600) / 60, 2) +
+           QLatin1Char('\'') + digits(seconds % 60, 2) + QLatin1Char('"') + digits(static_cast<std::uint32_t>(tenths), 1);
+}
+
 QString PntPosiHex(const QString& d, const QString& m, const QString& s, const QString& t)
 {
     const double w = RoundHalfEven(Val(d) * 3600 + Val(m) * 60 + Val(s));

@@ -26,6 +26,14 @@ bool TrcPosiStorable(const QString& d, const QString& m, const QString& s, const
 // True when a rounded Track coordinate value lies within 0 to 2^31 - 1.
 bool TrackStorable(double value);
 
+// How the disc viewers show a Point coordinate: degrees with degreeDigits
+// digits (2 for a latitude, 3 for a longitude), "ﾟ", two-digit minutes, "'",
+// two-digit seconds, a double quote and one digit of tenths. A fraction that
+// rounds to ten tenths carries into the seconds (and on into the minutes and
+// degrees), so the text never lies almost a second off. The widths are fixed:
+// degrees of more digits keep their last ones.
+QString PntPosiViewText(std::uint32_t value, int degreeDigits);
+
 // A coordinate value as 8 upper-case hexadecimal digits.
 QString Hex8(std::uint32_t value);
 

@@ -28,6 +28,13 @@ bool writeExport(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
+bool WriteExportFile(const QString& path, const QByteArray& bytes) { return writeExport(path, bytes); }
+
+void ShowExportFailure(const QString& path)
+{
+    MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::OKOnly | Vb::Critical);
+}
+
 QString AtrasPosiText(const QString& hex)
 {
     const int ms = PntPosiByo(hex) * 1000 + PntPosiByo2(hex) * 100;

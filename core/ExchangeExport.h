@@ -18,6 +18,12 @@ namespace General {
 bool MapFanTextExport(const PointList& points, const QString& path);
 bool AtrasCsvExport(const PointList& points, const QString& path);
 
+// Any export file: bytes written as above; a failure shows
+// ShowExportFailure and gives false.
+bool WriteExportFile(const QString& path, const QByteArray& bytes);
+// "エクスポートファイルの作成に失敗しました。" + CR + path, critical icon.
+void ShowExportFailure(const QString& path);
+
 // The bytes those files hold.
 QByteArray MapFanTextExportBytes(const PointList& points);
 QByteArray AtrasCsvExportBytes(const PointList& points);

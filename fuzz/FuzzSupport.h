@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QVector>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -124,6 +126,36 @@ struct CardFiles {
         QFile f(in);
         Check(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+};
+
+// Splits an input into pieces: each piece but the last is preceded by its
+// 16-bit big-endian length; the last takes what is left. Missing pieces are
+// absent (nullopt-like: the flag in present says which were there).
+struct Pieces {
+    QVector<QByteArray> parts;
+    QVector<bool> present;
+
+    Pieces(const QByteArray& input, int count)
+    {
+        qsizetype at = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i == count - 1) {
+                present.append(at <= input.size());
+                parts.append(input.mid(at));
+                break;
+            }
+            if (at + 2 > input.size()) {
+                present.append(false);
+                parts.append(QByteArray());
+                continue;
+            }
+            const qsizetype len = (static_cast<unsigned char>(input[at]) << 8) | static_cast<unsigned char>(input[at + 1]);
+            at += 2;
+            present.append(true);
+            parts.append(input.mid(at, len));
+            at += len;
+        }
     }
 };
 

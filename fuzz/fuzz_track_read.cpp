@@ -4,6 +4,7 @@
 // and a second write must give the bytes of the first.
 #include "FuzzSupport.h"
 
+#include "core/CardLayout.h"
 #include "core/General.h"
 #include "core/Sjis.h"
 #include "core/TrackCodec.h"
@@ -55,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(back.PosiDataNList == track.PosiDataNList && back.PosiDataEList == track.PosiDataEList);
     Check(back.GroupName == track.GroupName);  // after the writer's cut
     Check(back.UpDate == track.UpDate);        // the save time
-    if (Sjis::Encode(track.DataType).size() <= 8)
+    // The writer stores the data type's bytes as far as its field reaches.
+    Check(back.DataType.left(7) == track.DataType.left(7));
+    if (Sjis::Encode(track.DataType).size() <= General::CardHeader::DataTypeReadSize)
         Check(back.DataType == track.DataType);
-    else
-        Check(track.DataType.startsWith(back.DataType));
 
     s.writing = true;
     Check(General::TraceDataWrite(back, s.out));

@@ -10,28 +10,6 @@
 
 namespace Spots {
 
-bool DiscFile::open(const QString& path)
-{
-    file_.close();
-    if (!QFileInfo(path).isFile())  // never a FIFO or device
-        return false;
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    size_ = file_.size();
-    return true;
-}
-
-bool DiscFile::readAt(qint64 offset, qint64 len, QByteArray& out)
-{
-    if (!file_.isOpen() || offset < 0 || len < 0 || offset > size_ || len > size_ - offset)
-        return false;
-    if (!file_.seek(offset))
-        return false;
-    out = file_.read(len);
-    return out.size() == len;
-}
-
 namespace {
 
 // Layout of the index file: a block is a 16-bit count followed by records.
@@ -79,50 +57,13 @@ const QString& PointError()
     return s;
 }
 
-quint16 U16(const QByteArray& b, qint64 at) { return qFromBigEndian<quint16>(b.constData() + at); }
-quint32 U32(const QByteArray& b, qint64 at) { return qFromBigEndian<quint32>(b.constData() + at); }
+quint16 U16(const QByteArray& b, qint64 at) { return General::DiscU16(b, at); }
+quint32 U32(const QByteArray& b, qint64 at) { return General::DiscU32(b, at); }
 QString Text(const QByteArray& b, qint64 at, int width) { return FieldText(b.mid(at, width)); }
-
-QString Digits(int value, int width) { return QString::number(value).rightJustified(width, QLatin1Char('0')).right(width); }
 
 }  // namespace
 
 QString GeneralReadError() { return QStringLiteral("ﾃﾞｰﾀ読み込み時にエラーが発生しました。"); }
-
-QString FieldText(const QByteArray& field)
-{
-    QString t = Sjis::Decode(field);
-    qsizetype begin = 0;
-    qsizetype end = t.size();
-    while (begin < end && t[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && t[end - 1] == QLatin1Char(' '))
-        --end;
-    t = t.mid(begin, end - begin);
-    const qsizetype nul = t.indexOf(QChar(0));
-    return nul < 0 ? t : t.left(nul);
-}
-
-QString PositionText(std::uint32_t value, int degreeDigits)
-{
-    const QString hex = General::Hex8(value);
-    int deg = General::PntPosiJi(hex);
-    int min = General::PntPosiFun(hex);
-    int sec = General::PntPosiByo(hex);
-    int tenths = General::PntPosiByo2(hex);
-    if (tenths >= 10) {
-        tenths = 0;
-        if (++sec == 60) {
-            sec = 0;
-            if (++min == 60) {
-                min = 0;
-                ++deg;
-            }
-        }
-    }
-    return Digits(deg, degreeDigits) + QStringLiteral("ﾟ") + Digits(min, 2) + QLatin1Char('\'') + Digits(sec, 2) +
-           QLatin1Char('"') + Digits(tenths, 1);
-}
 
 QStringList SpotRow::columns() const { return {genre, kind, ken, shi, name, info1, info2, info3, lat, lon}; }
 

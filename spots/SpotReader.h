@@ -10,6 +10,8 @@
 // read, or a row asked for does not exist); the caller words a fault.
 #pragma once
 
+#include "core/Coords.h"
+#include "core/DiscFile.h"
 #include "spots/SpotEdition.h"
 
 #include <QByteArray>
@@ -31,12 +33,12 @@ QString GeneralReadError();
 
 // A text field: decoded whole as Shift_JIS, ASCII spaces removed at both
 // ends, then cut before its first NUL (a field without NUL is taken whole).
-QString FieldText(const QByteArray& field);
+inline QString FieldText(const QByteArray& field) { return General::DiscText(field); }
 
 // Position text of a coordinate in 1/256 arc-second: degrees (degreeDigits
 // digits), "ﾟ", minutes, "'", seconds, '"', tenths. Tenths that round to 10
 // carry into the seconds (and on into minutes and degrees).
-QString PositionText(std::uint32_t value, int degreeDigits);
+inline QString PositionText(std::uint32_t value, int degreeDigits) { return General::PntPosiViewText(value, degreeDigits); }
 
 // A block count or spot count of 32768 or more holds no records.
 inline int CountOf(quint16 raw) { return raw >= 0x8000 ? 0 : raw; }
@@ -78,21 +80,7 @@ QString CsvHeader();
 // One export line of eleven fields (without line end); n counts from 1.
 QString CsvLine(qint64 n, const SpotRow& row);
 
-// A disc file open for reading; reads never go past its end.
-class DiscFile {
-public:
-    // Opens a regular file (never a FIFO or device).
-    bool open(const QString& path);
-    bool isOpen() const { return file_.isOpen(); }
-    void close() { file_.close(); }
-    // Exactly len bytes at offset, or false when they are not all in the file.
-    bool readAt(qint64 offset, qint64 len, QByteArray& out);
-    qint64 size() const { return size_; }
-
-private:
-    QFile file_;
-    qint64 size_ = 0;
-};
+using General::DiscFile;
 
 class SpotReader {
 public:

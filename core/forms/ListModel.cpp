@@ -20,6 +20,20 @@ void ListModel::rebuild()
     endResetModel();
 }
 
+void ListModel::rowsAppended()
+{
+    const int n = rowCount_ ? rowCount_() : 0;
+    if (n < rows_) {
+        rebuild();
+        return;
+    }
+    if (n == rows_)
+        return;
+    beginInsertRows(QModelIndex(), rows_, n - 1);
+    rows_ = n;
+    endInsertRows();
+}
+
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int ListModel::columnCount(const QModelIndex& parent) const

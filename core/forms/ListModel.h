@@ -22,6 +22,9 @@ public:
 
     // Re-reads everything from the lists.
     void rebuild();
+    // Shows the rows that were appended to the lists since the last
+    // rebuild or append, keeping the selection of the rows before them.
+    void rowsAppended();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -506,7 +506,10 @@ void MDIForm1::closeEvent(QCloseEvent* event)
 {
     // What the closing windows store is written in one save.
     const General::SettingsBatch batch;
-    if (!closeChildren()) {
+    Windows::SetShuttingDown(true);
+    const bool closed = closeChildren();
+    Windows::SetShuttingDown(false);
+    if (!closed) {
         // A window kept its unsaved data: the program goes on, nothing written.
         event->ignore();
         return;

@@ -108,10 +108,13 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& o)
     if (o.binEdit)
         connect(AddItem(menu, p + QStringLiteral("Tool_BinEdit"), QStringLiteral("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀを起動(&B)...")),
                 [] { General::BinEditStart(); });
-    AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
-    QAction* fileMent = AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
-    if (o.fileMentAction)
-        connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    if (o.fileMent) {
+        AddSeparator(menu, p + QStringLiteral("Tool_Sep2"));
+        QAction* fileMent =
+            AddItem(menu, p + QStringLiteral("Tool_FileMent"), QStringLiteral("地点登録ﾌｧｲﾙの保守(&F)..."));
+        if (o.fileMentAction)
+            connect(fileMent, [own] { Dialogs::ShowFileMent(parentOf(own)); });
+    }
     AddSeparator(menu, p + QStringLiteral("Tool_Sep3"));
     connect(AddItem(menu, p + QStringLiteral("Tool_Config"), QStringLiteral("環境設定(&C)...")),
             [own, check = o.checkTool] {
@@ -174,13 +177,17 @@ void FillWindowMenu(QMenu* menu)
     });
 }
 
-void FillHelpMenu(QMenu* menu, QWidget* owner)
+namespace {
+
+void fillHelp(QMenu* menu, QWidget* owner, const MapHelpItems* map)
 {
     QPointer<QWidget> own(owner);
-    connect(AddItem(menu, QStringLiteral("Help_Index"), QStringLiteral("目次(&I)..."), QStringLiteral("F1")),
+    connect(AddItem(menu, QStringLiteral("Help_Index"), map ? QStringLiteral("目次(&I)") : QStringLiteral("目次(&I)..."),
+                    QStringLiteral("F1")),
             [] { ShowHelpIndex(); });
     AddSeparator(menu, QStringLiteral("Help_Sep1"));
-    connect(AddItem(menu, QStringLiteral("Help_HP"), QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)...")),
+    connect(AddItem(menu, QStringLiteral("Help_HP"),
+                    map ? QStringLiteral("KestraneのWebﾍﾟｰｼﾞ(&H)") : QStringLiteral("Kestrane Webﾍﾟｰｼﾞ(&H)...")),
             [] { General::OpenHomePage(); });
     connect(AddItem(menu, QStringLiteral("Help_QA"), QStringLiteral("このｿﾌﾄのWebﾍﾟｰｼﾞ(&Q)")),
             [] { General::OpenSupportPage(); });
@@ -188,8 +195,27 @@ void FillHelpMenu(QMenu* menu, QWidget* owner)
     connect(AddItem(menu, QStringLiteral("Help_Mail"), QStringLiteral("Kestraneに問い合わせ(&M)...")),
             [] { General::OpenMailTo(); });
     AddSeparator(menu, QStringLiteral("Help_Sep2"));
+    if (map) {
+        connect(AddItem(menu, QStringLiteral("Help_OcxAbout"), map->ocxAboutCaption), map->ocxAbout);
+        if (!map->addOcxAboutCaption.isEmpty())
+            connect(AddItem(menu, QStringLiteral("Help_AddOcxAbout"), map->addOcxAboutCaption), map->addOcxAbout);
+        AddSeparator(menu, QStringLiteral("Help_Sep3"));
+    }
     connect(AddItem(menu, QStringLiteral("Help_About"), QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)...")),
             [own] { Dialogs::ShowAbout(parentOf(own)); });
+}
+
+}  // namespace
+
+void FillHelpMenu(QMenu* menu, QWidget* owner) { fillHelp(menu, owner, nullptr); }
+
+void FillHelpMenu(QMenu* menu, QWidget* owner, const MapHelpItems& map) { fillHelp(menu, owner, &map); }
+
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, const MapHelpItems& map)
+{
+    QMenu* m = AddMenu(bar, QStringLiteral("Help_Menu"), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    FillHelpMenu(m, owner, map);
+    return m;
 }
 
 QMenu* AddToolMenu(QMenuBar* bar, QWidget* owner, const ToolOptions& options)

@@ -33,6 +33,7 @@ enum class MapItems {
 struct ToolOptions {
     MapItems mapItems = MapItems::Submenus;
     bool binEdit = true;         // some viewers have no binary-editor item
+    bool fileMent = true;        // the voice viewer and the viewers' pop-up copies have no maintenance item
     bool fileMentAction = true;  // some viewers leave the maintenance item without an action
     // Run after the settings dialog closes: the window's own Check_Tool.
     std::function<void()> checkTool;
@@ -47,6 +48,18 @@ void FillToolMenu(QMenu* menu, QWidget* owner, const ToolOptions& options);
 void FillOverMenu(QMenu* menu);
 void FillWindowMenu(QMenu* menu);
 void FillHelpMenu(QMenu* menu, QWidget* owner);
+
+// The help menu of a map window: "目次(&I)" and "KestraneのWebﾍﾟｰｼﾞ(&H)",
+// then after the mail item its control's version items (Help_OcxAbout and,
+// where given, Help_AddOcxAbout), each running its action.
+struct MapHelpItems {
+    QString ocxAboutCaption;
+    std::function<void()> ocxAbout;
+    QString addOcxAboutCaption;  // empty: no such item
+    std::function<void()> addOcxAbout;
+};
+void FillHelpMenu(QMenu* menu, QWidget* owner, const MapHelpItems& map);
+QMenu* AddHelpMenu(QMenuBar* bar, QWidget* owner, const MapHelpItems& map);
 
 // Adds "ﾂｰﾙ(&T)" (Tool_Menu), "ｵｰﾊﾞｰﾚｲ(&O)" (mnuOver), "ｳｨﾝﾄﾞｳ(&W)" (mnuWindow)
 // and "ﾍﾙﾌﾟ(&H)" (Help_Menu) to bar, in that order.

@@ -1,5 +1,6 @@
 #include "core/forms/Windows.h"
 
+#include <QLineEdit>
 #include <QMap>
 
 namespace Windows {
@@ -44,6 +45,12 @@ void SetMainStatusHandler(std::function<void(const QString&, const QString&, con
 
 QWidget* MainWindow() { return mainWindow().data(); }
 void SetMainWindow(QWidget* window) { mainWindow() = window; }
+
+namespace {
+bool g_shuttingDown = false;
+}
+bool ShuttingDown() { return g_shuttingDown; }
+void SetShuttingDown(bool on) { g_shuttingDown = on; }
 
 QStringList ShutdownOrder()
 {
@@ -135,3 +142,10 @@ bool Unload(const QString& name)
 }
 
 }  // namespace Windows
+
+std::optional<QString> IMapCaller::PointNameText()
+{
+    if (QLineEdit* box = PointNameBox())
+        return box->text();
+    return std::nullopt;
+}

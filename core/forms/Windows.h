@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -54,6 +55,12 @@ void SetMainStatusHandler(std::function<void(const QString&, const QString&, con
 // The main window itself (message and dialog parent), when there is one.
 QWidget* MainWindow();
 void SetMainWindow(QWidget* window);
+
+// True while the main window unloads its children at shutdown; a window
+// that had to refuse then (a job still running) repeats the shutdown
+// (closes the main window again) once it has closed.
+bool ShuttingDown();
+void SetShuttingDown(bool on);
 
 // The window when it is loaded, else nullptr.
 QWidget* Find(const QString& name);
@@ -143,6 +150,13 @@ class IMapCaller {
 public:
     virtual ~IMapCaller() = default;
     virtual QLineEdit* PointNameBox() { return nullptr; }
+    // The text of the window's point name, for the map windows' "PointName"
+    // panel: the name box's text by default; nothing for a window without
+    // a point name.
+    virtual std::optional<QString> PointNameText();
+    // True when the point name is a box the user edits (the address
+    // hand-over writes only into such a box).
+    virtual bool PointNameEditable() { return false; }
     // Index 0 to 3: degrees, minutes, seconds, sub-second part.
     virtual QLineEdit* PosiDataN(int index) = 0;
     virtual QLineEdit* PosiDataE(int index) = 0;

@@ -45,6 +45,7 @@ public:
 
     // IMapCaller: a map window has written a position into the boxes.
     QLineEdit* PointNameBox() override;
+    bool PointNameEditable() override { return true; }
     QLineEdit* PosiDataN(int index) override;
     QLineEdit* PosiDataE(int index) override;
     void SetPosiTable() override;

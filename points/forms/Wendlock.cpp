@@ -793,6 +793,12 @@ void Wendlock::SetPosiTable()
     UpDateForm();
 }
 
+std::optional<QString> Wendlock::PointNameText()
+{
+    // The name list's text: the selected point's name, empty without one.
+    return PointList_.PointName.value(General::SelPointIndex);
+}
+
 QLineEdit* Wendlock::PosiDataN(int index) { return PositionBoxes::At(posiDataN_, index); }
 QLineEdit* Wendlock::PosiDataE(int index) { return PositionBoxes::At(posiDataE_, index); }
 

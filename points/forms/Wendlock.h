@@ -58,6 +58,8 @@ public:
     QString PointEditFile;
     General::PointList& Points() override { return PointList_; }
     const General::PointList& Points() const { return PointList_; }
+    // The name of the current point (SelPointIndex), for the map windows.
+    std::optional<QString> PointNameText() override;
     // Main window status and the window that asks for maps; run on every
     // activation.
     void Form_Activate() override;

@@ -1,0 +1,4 @@
+// Registers the disc viewers with the window registry.
+#pragma once
+
+void RegisterDiscWindows();

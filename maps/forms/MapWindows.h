@@ -1,0 +1,4 @@
+// Registers the map windows with the window registry.
+#pragma once
+
+void RegisterMapWindows();
