@@ -53,7 +53,8 @@ bool FinishCardRead(const QString& path);
 bool ShowDataFault(int row, const QString& step, bool writing, int number);
 // The data type at 0: its field (DataTypeWriteSize bytes) cleared, then
 // every byte of the type up to the DataTypeReadSize bytes a read takes it
-// from, so a longer type read from a file is written back whole.
+// from (whole characters only), so a longer type read from a file is
+// written back whole.
 void PutDataType(const QString& dataType);
 // The group-name question of a save (AskGroupNameCut), then the name at both
 // of its header places; false, with the wait cursor off, when the save must end.

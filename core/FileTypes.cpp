@@ -23,12 +23,16 @@ struct Type {
 QList<Type> types()
 {
     return {
-        {"application/x-quorvel-pointfile", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾌｧｲﾙ"), "*.pnt"},
-        {"application/x-quorvel-pointfileback", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.pnb"},
-        {"application/x-quorvel-tracefile", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel 軌跡ﾌｧｲﾙ"), "*.trc"},
-        {"application/x-quorvel-tracefileback", QStringLiteral("ﾊﾟｲｵﾆｱQuorvel 軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.trb"},
+        {"application/x-quorvel-pointfile", QStringLiteral("Quorvel ﾎﾟｲﾝﾄﾌｧｲﾙ"), "*.pnt"},
+        {"application/x-quorvel-pointfileback", QStringLiteral("Quorvel ﾎﾟｲﾝﾄﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.pnb"},
+        {"application/x-quorvel-tracefile", QStringLiteral("Quorvel 軌跡ﾌｧｲﾙ"), "*.trc"},
+        {"application/x-quorvel-tracefileback", QStringLiteral("Quorvel 軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ"), "*.trb"},
     };
 }
+
+// The program's icon as the desktop's icon theme finds it by name.
+const QString kIconName = QStringLiteral("trelliswick");
+const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QString xmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
@@ -74,8 +78,8 @@ QString MimePackage()
                                  "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n");
     for (const Type& t : types()) {
         xml += QStringLiteral("  <mime-type type=\"%1\">\n    <comment>%2</comment>\n"
-                              "    <glob pattern=\"%3\"/>\n  </mime-type>\n")
-                   .arg(QLatin1String(t.mime), xmlEscape(t.comment), QLatin1String(t.glob));
+                              "    <icon name=\"%4\"/>\n    <glob pattern=\"%3\"/>\n  </mime-type>\n")
+                   .arg(QLatin1String(t.mime), xmlEscape(t.comment), QLatin1String(t.glob), kIconName);
     }
     xml += QStringLiteral("</mime-info>\n");
     return xml;
@@ -86,11 +90,20 @@ QString DesktopEntry(const QString& executable, const QString& icon)
     QStringList mimes;
     for (const Type& t : types())
         mimes << QLatin1String(t.mime);
-    QString exec = executable;
-    exec.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    exec.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-    exec.replace(QLatin1Char('`'), QStringLiteral("\\`"));
-    exec.replace(QLatin1Char('$'), QStringLiteral("\\$"));
+    // The quoting rule of the Exec key puts a backslash before \ " ` and $
+    // inside the quotes; the string rule, applied before it when the entry
+    // is read, then wants every backslash doubled: a backslash of the path
+    // is written as four, a dollar sign as \\$.
+    QString exec;
+    for (const QChar c : executable) {
+        if (c == QLatin1Char('\\')) {
+            exec += QStringLiteral("\\\\\\\\");
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+            exec += QStringLiteral("\\\\");
+        exec += c;
+    }
     exec.replace(QLatin1Char('%'), QStringLiteral("%%"));
     return QStringLiteral("[Desktop Entry]\nType=Application\nName=Trelliswick\n"
                           "Comment=PCｶｰﾄﾞの地点登録データと走行軌跡データを編集します\n"
@@ -102,17 +115,35 @@ bool Register()
 {
     const QString base = DataHome();
     const QString exe = QCoreApplication::applicationFilePath();
-    const QString icon = Paths::Resolve(Paths::AppPath(), QStringLiteral("trelliswick.svg"));
     bool mimeChanged = false;
     bool desktopChanged = false;
     const bool okMime = writeIfChanged(base + QStringLiteral("/mime/packages/trelliswick.xml"), MimePackage().toUtf8(),
                                        mimeChanged);
     const bool okDesktop = writeIfChanged(base + QStringLiteral("/applications/trelliswick.desktop"),
-                                          DesktopEntry(exe, icon).toUtf8(), desktopChanged);
+                                          DesktopEntry(exe, kIconName).toUtf8(), desktopChanged);
     if (mimeChanged)
         runIfPresent(QStringLiteral("update-mime-database"), base + QStringLiteral("/mime"));
     if (desktopChanged)
         runIfPresent(QStringLiteral("update-desktop-database"), base + QStringLiteral("/applications"));
+
+    // The shipped icon into the user's icon theme, which the desktop entry
+    // and the file types name. An icon that cannot be written leaves the
+    // desktop's generic one: registration says nothing about it.
+    const auto installIcon = [&base](const QString& shipped, const QString& themed) {
+        QByteArray icon;
+        QByteArray existing;
+        if (SafeFile::ReadAll(Paths::Resolve(Paths::AppPath(), shipped), icon) != 0)
+            return;
+        const QString target = base + QStringLiteral("/icons/hicolor/") + themed;
+        if (SafeFile::ReadAll(target, existing) == 0 && existing == icon)
+            return;
+        QDir().mkpath(Paths::DirPart(target));
+        SafeFile::Write(target, icon);
+    };
+    for (const int size : kIconSizes)
+        installIcon(QStringLiteral("trelliswick-%1.png").arg(size),
+                    QStringLiteral("%1x%1/apps/").arg(size) + kIconName + QStringLiteral(".png"));
+    installIcon(QStringLiteral("trelliswick.svg"), QStringLiteral("scalable/apps/") + kIconName + QStringLiteral(".svg"));
     return okMime && okDesktop;
 }
 

@@ -8,9 +8,11 @@
 
 namespace FileTypes {
 
-// Writes (when changed) the MIME package and the desktop entry below the
-// data home ($XDG_DATA_HOME, else ~/.local/share). Returns false when a file
-// could not be written; nothing is reported to the user.
+// Writes (when changed) the MIME package, the desktop entry and the shipped
+// program icon (as "trelliswick" of the user's hicolor icon theme, which
+// both of them name; an icon that cannot be written is passed over) below
+// the data home ($XDG_DATA_HOME, else ~/.local/share). Returns false when an entry
+// could not be written (each such failure is reported).
 bool Register();
 
 // The MIME package's and the desktop entry's contents for a program path.

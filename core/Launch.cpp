@@ -159,10 +159,27 @@ void OpeningEdit(int index)
     }
 }
 
-void OpenHomePage() { Services::OpenUrl(HomePageUrl); }
+namespace {
+// A web page in the desktop's browser; a desktop without one is told so.
+void openPage(const QString& url)
+{
+    if (!Services::OpenUrl(url))
+        MsgBox(QStringLiteral("Webﾍﾟｰｼﾞを表示できませんでした。\r[") + url +
+                   QStringLiteral("]\rWWWﾌﾞﾗｳｻﾞの環境を確認して下さい。"),
+               Vb::Exclamation);
+}
+}  // namespace
 
-void OpenSupportPage() { Services::OpenUrl(SupportPageUrl); }
+void OpenHomePage() { openPage(HomePageUrl); }
 
-void OpenMailTo() { Services::OpenUrl(MailToUrl); }
+void OpenSupportPage() { openPage(SupportPageUrl); }
+
+void OpenMailTo()
+{
+    if (!Services::OpenUrl(MailToUrl))
+        MsgBox(QStringLiteral("E-Mailの作成画面を表示できませんでした。\r[") + MailAddress +
+                   QStringLiteral("]\rﾒｰﾙｿﾌﾄの環境を確認して下さい。"),
+               Vb::Exclamation);
+}
 
 }  // namespace General

@@ -271,10 +271,15 @@ bool PointDataRead(PointList& list, const QString& givenPath)
     return FinishCardRead(path);
 }
 
+QString NewPointDataType()
+{
+    return Val(GetSetting(QStringLiteral("DefVol"), QStringLiteral("0"))) != 0 ? QStringLiteral("PONT1.02")
+                                                                              : QStringLiteral("PONT1.01");
+}
+
 void NewPointData(PointList& list)
 {
-    list.DataType = Val(GetSetting(QStringLiteral("DefVol"), QStringLiteral("0"))) != 0 ? QStringLiteral("PONT1.02")
-                                                                                         : QStringLiteral("PONT1.01");
+    list.DataType = NewPointDataType();
     list.GroupName = QStringLiteral("新規グループ");
     list.UpDate = NowDateText();
     ClearPointLists(list);

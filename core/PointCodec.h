@@ -34,6 +34,9 @@ bool PointDataRead(PointList& list, const QString& path);
 // group "新規グループ", update time now, rows emptied, SelectFileName = ""
 // and SelPointIndex = -1. The editor applies the data type afterwards.
 void NewPointData(PointList& list);
+// The data type new data gets: "PONT1.02" when "DefVol" is not 0, else
+// "PONT1.01".
+QString NewPointDataType();
 
 // Empties the nine lists; the header fields stay.
 void ClearPointLists(PointList& list);

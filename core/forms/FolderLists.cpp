@@ -9,11 +9,14 @@
 #include "core/forms/FileListBox.h"
 #include "core/forms/WindowKit.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace FolderLists {
@@ -139,6 +142,42 @@ bool OfferDeletion(const QString& path, QSet<QString>& notDeletable)
     if (!QFile::remove(path))
         notDeletable.insert(path);  // a protected card
     return true;
+}
+
+namespace {
+// Enter on the list presses its dialog's OK; the list would otherwise let
+// the key go on to whatever button is the dialog's default.
+class EnterPressesOk : public QObject {
+public:
+    EnterPressesOk(QListWidget* list, QAbstractButton* ok) : QObject(list), ok_(ok) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (ok_ && ok_->isEnabled())
+                    ok_->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QAbstractButton> ok_;
+};
+}  // namespace
+
+void OpenOnActivate(QListWidget* list, QAbstractButton* ok)
+{
+    list->installEventFilter(new EnterPressesOk(list, ok));
+    QPointer<QAbstractButton> button(ok);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [button](QListWidgetItem* item) {
+        if (item && button && button->isEnabled())
+            button->click();
+    });
 }
 
 }  // namespace FolderLists

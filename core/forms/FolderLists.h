@@ -10,6 +10,7 @@
 #include <functional>
 
 class DirListBox;
+class QAbstractButton;
 class QGridLayout;
 class DriveListBox;
 class FileListBox;
@@ -66,5 +67,9 @@ void EnterCardFolder(const QString& subfolder, const QString& dataName);
 // notDeletable (the caller asks no more about those). True when the user
 // said Yes: the folder may have changed and is to be listed again.
 bool OfferDeletion(const QString& path, QSet<QString>& notDeletable);
+
+// A double-click on a file of list, or Enter in list, does what ok does
+// (while ok is enabled).
+void OpenOnActivate(QListWidget* list, QAbstractButton* ok);
 
 }  // namespace FolderLists

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using WindowKit::Named;
 
 HeaderPropDialog::HeaderPropDialog(QWidget* parent, const QString& objectName) : QDialog(parent)
@@ -80,6 +82,28 @@ QGridLayout* HeaderPropDialog::layOut()
     top->addLayout(grid);
     top->addLayout(buttons);
     return grid;
+}
+
+void HeaderPropDialog::placeMark(QGridLayout* grid)
+{
+    QFont markFont = Label16_2->font();
+    markFont.setBold(true);
+    markFont.setUnderline(true);
+    Label16_2->setFont(markFont);
+    QPalette mp = Label16_2->palette();
+    mp.setColor(QPalette::WindowText, mp.color(QPalette::Highlight));
+    Label16_2->setPalette(mp);
+
+    const int tenWide = GroupName->fontMetrics().horizontalAdvance(QString(10, QChar(0x3042)));
+    GroupName->setMinimumWidth(tenWide + GroupName->fontMetrics().averageCharWidth() * 6);
+    // The arrow stands above that point of the box (the box's own frame and
+    // margins come first).
+    const int arrow = Label16_2->fontMetrics().horizontalAdvance(QChar(0x2193));
+    auto* mark = new QHBoxLayout;
+    mark->addSpacing(std::max(0, tenWide + 4 - arrow / 2));
+    mark->addWidget(Label16_2);
+    mark->addStretch(1);
+    grid->addLayout(mark, 1, 1, 1, 3);
 }
 
 void HeaderPropDialog::enableOkOnChange(bool anyChange)

@@ -47,6 +47,10 @@ protected:
     // The rows: data type, (row 1 left to the caller's hint arrow, columns 1
     // to 3), name, update time and count; then the buttons.
     QGridLayout* layOut();
+    // The hint arrow Label16_2 (bold, underlined, in the highlight colour)
+    // in row 1 of grid, over the tenth full-width character of the name box,
+    // which is made wide enough to show ten of them.
+    void placeMark(QGridLayout* grid);
     // A name edit turns OK on; so does the data type, on every change of
     // index (anyChange) or only when the user picks an entry.
     void enableOkOnChange(bool anyChange);

@@ -49,7 +49,7 @@ QString greeting()
 {
     return QStringLiteral("初めまして、") + AppTitle + QStringLiteral(" をご利用いただきありがとうございます。") +
            QStringLiteral("\r") + AppTitle + QStringLiteral(" では") + QStringLiteral("\r") +
-           QStringLiteral("ﾊﾟｲｵﾆｱDVDｶｰﾅﾋﾞｹﾞｰｼｮﾝで利用できるPCｶｰﾄﾞを編集することができます。") +
+           QStringLiteral("DVDｶｰﾅﾋﾞｹﾞｰｼｮﾝで利用できるPCｶｰﾄﾞを編集することができます。") +
            QStringLiteral("\r\r") + QStringLiteral("まず始めに、環境設定を行って下さい。") + QStringLiteral("\r") +
            QStringLiteral("メニューバー： [ツール]-[環境設定] ");
 }

@@ -1,6 +1,7 @@
 #include "core/forms/MenuFactory.h"
 
 #include "core/CoreCommands.h"
+#include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Services.h"
 #include "core/Settings.h"
@@ -263,6 +264,31 @@ MapViewItems AddCommonMenusWithMapView(QMenuBar* bar, QWidget* owner, std::funct
     return {Item(bar, QStringLiteral("Tool_MapFan_Active")), Item(bar, QStringLiteral("Tool_Atras_Map"))};
 }
 
+void AddPropertyMenus(QWidget* window, PropertyMenus& m, std::function<void()> checkTool)
+{
+    m.MenuBar = new QMenuBar(window);
+    m.MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    QMenu* file = AddMenu(m.MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    m.File_End = AddItem(file, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
+    QMenu* edit = AddMenu(m.MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
+    m.Edit_Add = AddItem(edit, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QStringLiteral("Ctrl+Ins"));
+    m.Edit_Ins = AddItem(edit, QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QStringLiteral("Shift+Ins"));
+    m.Edit_Dell = AddItem(edit, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QStringLiteral("Shift+Del"));
+    AddSeparator(edit, QStringLiteral("Edit_Sep1"));
+    m.Edit_Next = AddItem(edit, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QStringLiteral("Ctrl+F"));
+    m.Edit_Back = AddItem(edit, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QStringLiteral("Ctrl+B"));
+    // The shortcuts act inside the window only (its menus sit in the main
+    // window's bar while it is active).
+    for (QAction* a : {m.Edit_Add, m.Edit_Ins, m.Edit_Dell, m.Edit_Next, m.Edit_Back}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        window->addAction(a);
+    }
+
+    const MapViewItems maps = AddCommonMenusWithMapView(m.MenuBar, window, std::move(checkTool));
+    m.Tool_MapFan_Active = maps.mapFanActive;
+    m.Tool_Atras_Map = maps.atrasMap;
+}
+
 QAction* Item(const QObject* root, const QString& name)
 {
     if (!root)
@@ -352,9 +378,11 @@ void ShowMapState(const MapToolState& state, QAction* popupMapView, KeyedStatusB
 void ShowHelpIndex()
 {
     const QString page = Paths::Resolve(Paths::AppPath(), QStringLiteral("Wendlock.html"));
-    // Nothing to open is not reported, as a failed start of the viewer is not.
-    if (QFileInfo(page).isFile())
-        Services::OpenUrl(page);
+    // A missing page is not reported; a desktop that cannot show it is, with
+    // the page's path so that the user can open it by other means.
+    if (QFileInfo(page).isFile() && !Services::OpenUrl(page))
+        MsgBox(QStringLiteral("ﾍﾙﾌﾟを表示できませんでした。\rWWWﾌﾞﾗｳｻﾞで次のﾌｧｲﾙを開いて下さい。\r") + page,
+               Vb::Exclamation);
 }
 
 }  // namespace MenuFactory

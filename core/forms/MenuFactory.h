@@ -10,6 +10,7 @@
 // name under the object that holds the window's menus.
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <functional>
 
@@ -84,6 +85,45 @@ QMenu* AddMenu(QMenu* parent, const QString& name, const QString& caption);
 // An item: objectName name, caption, optional shortcut.
 QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, const QString& shortcut = QString());
 QAction* AddSeparator(QMenu* menu, const QString& name);
+
+// The menus of the property windows (of a point and of a track position):
+// "ﾌｧｲﾙ(&F)" (File_Menu) with File_End "閉じる(&X)"; "編集(&E)" (Edit_Menu)
+// with Edit_Add "追加(&A)" (Ctrl+Ins), Edit_Ins "挿入(&I)" (Shift+Ins),
+// Edit_Dell "削除(&D)" (Shift+Del), Edit_Next "次のデータへ(&N)" (Ctrl+F) and
+// Edit_Back "前のデータへ(&B)" (Ctrl+B), their shortcuts acting inside window
+// only; then the common menus with the map items in the "MapFan" and
+// "ProAtras" submenus. The windows inherit the items as their members; the
+// bar is a child of window; checkTool runs after the settings dialog.
+struct PropertyMenus {
+    QMenuBar* MenuBar = nullptr;
+    QAction* File_End = nullptr;
+    QAction* Edit_Add = nullptr;
+    QAction* Edit_Ins = nullptr;
+    QAction* Edit_Dell = nullptr;
+    QAction* Edit_Next = nullptr;
+    QAction* Edit_Back = nullptr;
+    QAction* Tool_MapFan_Active = nullptr;
+    QAction* Tool_Atras_Map = nullptr;
+};
+void AddPropertyMenus(QWidget* window, PropertyMenus& into, std::function<void()> checkTool);
+
+// Wires the items to the window's commands of the same names (File_End to
+// Command2_Click, which closes the window).
+template <class Window>
+void ConnectPropertyMenus(Window* w)
+{
+    const auto on = [w](QAction* a, void (Window::*command)()) {
+        QObject::connect(a, &QAction::triggered, w, [w, command] { (w->*command)(); });
+    };
+    on(w->File_End, &Window::Command2_Click);
+    on(w->Edit_Add, &Window::Edit_Add_Click);
+    on(w->Edit_Ins, &Window::Edit_Ins_Click);
+    on(w->Edit_Dell, &Window::Edit_Dell_Click);
+    on(w->Edit_Next, &Window::Edit_Next_Click);
+    on(w->Edit_Back, &Window::Edit_Back_Click);
+    on(w->Tool_MapFan_Active, &Window::Tool_MapFan_Active_Click);
+    on(w->Tool_Atras_Map, &Window::Tool_Atras_Map_Click);
+}
 
 // The item (action, or the menu action of a submenu) named name under root.
 QAction* Item(const QObject* root, const QString& name);

@@ -17,7 +17,14 @@ QString Name(bool east, int index)
     return WindowKit::Indexed(east ? QStringLiteral("PosiDataE") : QStringLiteral("PosiDataN"), index);
 }
 
-QLineEdit* Make(QWidget* parent, bool east, int index) { return WindowKit::Named(new QLineEdit(parent), Name(east, index)); }
+QLineEdit* Make(QWidget* parent, bool east, int index)
+{
+    QLineEdit* box = WindowKit::Named(new QLineEdit(parent), Name(east, index));
+    // Digits only: no input method, so full-width text never bypasses the
+    // key filter.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    return box;
+}
 
 void MakeHidden(QWidget* frame, QLineEdit* (&north)[4], QLineEdit* (&east)[4])
 {

@@ -18,7 +18,7 @@ namespace PositionBoxes {
 // A box's name: "PosiDataN(0)" ... "PosiDataE(3)".
 QString Name(bool east, int index);
 
-// One box of parent, named.
+// One box of parent, named, with the input method switched off.
 QLineEdit* Make(QWidget* parent, bool east, int index);
 
 // The eight boxes of a hidden frame, made N0, E0, N1, E1, ...

@@ -2,19 +2,62 @@
 
 #include "core/CardFile.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/Services.h"
 #include "core/forms/WindowKit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 QPointer<QWidget> g_parent;
+
+// The Japanese captions of the standard buttons, as the program's own
+// dialogs write them.
+QString buttonText(QMessageBox::StandardButton b)
+{
+    switch (b) {
+    case QMessageBox::Ok: return QStringLiteral("OK");
+    case QMessageBox::Cancel: return QStringLiteral("キャンセル");
+    case QMessageBox::Yes: return QStringLiteral("はい(&Y)");
+    case QMessageBox::No: return QStringLiteral("いいえ(&N)");
+    case QMessageBox::Abort: return QStringLiteral("中止(&A)");
+    case QMessageBox::Retry: return QStringLiteral("再試行(&R)");
+    case QMessageBox::Ignore: return QStringLiteral("無視(&I)");
+    default: return {};
+    }
+}
+
+// The message's lines keep their own breaks: the text gets the width of its
+// widest line, as far as the screen allows (the box's own limit).
+void fitLines(QMessageBox& box, const QString& shown)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics fm(label->font());
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int sw = screen ? screen->availableGeometry().width() : 1024;
+    const int boxLimit = sw <= 1024 ? sw : std::min(sw - 480, 1000);
+    label->setMinimumWidth(std::min(widest + fm.averageCharWidth(), boxLimit - 150));
+}
 
 int showMessage(const QString& text, int style, const QString& title)
 {
@@ -22,6 +65,7 @@ int showMessage(const QString& text, int style, const QString& title)
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     box.setWindowTitle(title);
     switch (style & 0x70) {
@@ -49,6 +93,9 @@ int showMessage(const QString& text, int style, const QString& title)
     for (const B& b : buttons)
         all |= b.b;
     box.setStandardButtons(all);
+    for (const B& b : buttons)
+        box.button(b.b)->setText(buttonText(b.b));
+    fitLines(box, shown);
     const size_t def = (style & Vb::DefaultButton3) ? 2 : (style & Vb::DefaultButton2) ? 1 : 0;
     if (def < buttons.size())
         box.setDefaultButton(buttons[def].b);
@@ -80,8 +127,41 @@ void InstallWaitCursor()
     });
 }
 
+bool InstallTranslations()
+{
+    static QTranslator* qtTexts = nullptr;
+    if (qtTexts)
+        return true;
+    // Qt's own widgets that follow the default locale speak Japanese too.
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    qtTexts = t;
+    return true;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = Paths::Resolve(Paths::AppPath(), QStringLiteral("trelliswick-%1.png").arg(size));
+        if (QFileInfo(file).isFile())
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+int ShowMessage(const QString& text, int style, const QString& title) { return showMessage(text, style, title); }
+
 void Install()
 {
+    InstallTranslations();
+    if (const QIcon icon = ProgramIcon(); !icon.isNull())
+        QApplication::setWindowIcon(icon);
     InstallWaitCursor();
     SetMsgBoxHandler(showMessage);
     Services::SetBeep([] { QApplication::beep(); });

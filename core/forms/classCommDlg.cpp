@@ -93,7 +93,15 @@ QStringList classCommDlg::NameFilters(const QString& filter)
             if (p == QLatin1String("*.*"))
                 p = QStringLiteral("*");
         }
-        out.append(parts[i] + QStringLiteral(" (") + pats.join(QLatin1Char(' ')) + QLatin1Char(')'));
+        // A description that already ends with its pattern in brackets
+        // shows it once, as the dialog will match it.
+        const QString desc = parts[i];
+        const QString own = QLatin1Char('(') + parts[i + 1].trimmed() + QLatin1Char(')');
+        if (desc.trimmed().endsWith(own, Qt::CaseInsensitive))
+            out.append(desc.trimmed().chopped(own.size()) + QLatin1Char('(') + pats.join(QLatin1Char(' ')) +
+                       QLatin1Char(')'));
+        else
+            out.append(desc + QStringLiteral(" (") + pats.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return out;
 }

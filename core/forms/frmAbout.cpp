@@ -6,6 +6,7 @@
 #include "core/MsgBox.h"
 #include "core/forms/ChildPlacement.h"
 #include "core/forms/Dialogs.h"
+#include "core/forms/WidgetServices.h"
 #include "core/forms/Windows.h"
 
 #include <QApplication>
@@ -49,8 +50,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setModal(true);
     setWindowTitle(AppTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
 
-    const QIcon appIcon = QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon)
-                                                              : QApplication::windowIcon();
+    // The program icon, as the shipped pictures draw it.
+    QIcon appIcon = WidgetServices::ProgramIcon();
+    if (appIcon.isNull())
+        appIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
     setWindowIcon(appIcon);
 
     lblTitle = new QLabel(AppTitle, this);
@@ -85,11 +88,13 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     head->addWidget(lblVersion, 1, 1);
     head->addWidget(Picture1[1], 1, 2, Qt::AlignRight);
 
-    // The contact area and the credits inside one bordered frame.
-    Label1 = new QLabel(this);
+    // The contact area and the credits inside one bordered frame (a frame
+    // that lays out its contents; a label would keep the size of its own
+    // empty text).
+    Label1 = new QFrame(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::Box);
-    QLabel* box = Label1;
+    QFrame* box = Label1;
 
     Label2[0] = new QLabel(QStringLiteral("この製品へのお問い合わせは、"), box);
     Label2[0]->setObjectName(QStringLiteral("Label2(0)"));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -29,7 +30,7 @@ public:
     QLabel* lblVersion = nullptr;
     QLabel* picIcon[2] = {nullptr, nullptr};
     QLabel* Picture1[2] = {nullptr, nullptr};
-    QLabel* Label1 = nullptr;
+    QFrame* Label1 = nullptr;  // the bordered area of the contacts and the credits
     QLabel* Label2[2] = {nullptr, nullptr};
     QLabel* MailTo = nullptr;
     QLabel* Label3 = nullptr;

@@ -117,14 +117,16 @@ void DiscViewer::Tool_MapFan_Active_Click()
 {
     QString n[4], e[4];
     if (currentPosition(n, e))
-        General::MapFanView(this, n[0], n[1], n[2], n[3], e[0], e[1], e[2], e[3]);
+        General::ReportMapView(General::MapFanView(this, n[0], n[1], n[2], n[3], e[0], e[1], e[2], e[3]),
+                               General::MapProgram::MapFan);
 }
 
 void DiscViewer::Tool_Atras_Map_Click()
 {
     QString n[4], e[4];
     if (currentPosition(n, e))
-        General::AtrasView(this, n[0], n[1], n[2], n[3], e[0], e[1], e[2], e[3]);
+        General::ReportMapView(General::AtrasView(this, n[0], n[1], n[2], n[3], e[0], e[1], e[2], e[3]),
+                               General::MapProgram::Atras);
 }
 
 void DiscViewer::ShowPointOnMap()

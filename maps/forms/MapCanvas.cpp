@@ -48,16 +48,18 @@ QString gaugeText(int metres)
 
 }  // namespace
 
-const std::vector<int>& MapCanvas::ZoomSteps()
+const std::vector<int>& MapCanvas::MapFanSteps()
 {
     static const std::vector<int> steps = {3125,   6250,   12500,  25000,   50000,   100000,
                                            200000, 400000, 800000, 1600000, 3200000, 6400000};
     return steps;
 }
 
-int MapCanvas::ZoomStep(int scale, int steps)
+int MapCanvas::zoomStep(int scale, int steps) const
 {
-    const auto& z = ZoomSteps();
+    const auto& z = steps_;
+    if (z.empty())
+        return scale;
     const int n = static_cast<int>(z.size());
     if (steps < 0) {
         // The steps-th step below the scale; none below keeps it.
@@ -75,7 +77,7 @@ int MapCanvas::ZoomStep(int scale, int steps)
     return scale;
 }
 
-MapCanvas::MapCanvas(const MapData& data) : data_(data)
+MapCanvas::MapCanvas(const MapData& data) : data_(data), steps_(MapFanSteps())
 {
     // The designed centre, N35.42.33.1 / E139.46.54.1.
     centre_.lat = ((35 * 60 + 42) * 60 + 33.1) * UnitsPerArcSecond;
@@ -132,6 +134,10 @@ void MapCanvas::draw(QPainter& p, const QRect& dirty, const QSizeF& view) const
     p.save();
     p.setClipRect(dirty);
     p.fillRect(dirty, pal.sea);
+    if (style_.blank) {
+        p.restore();
+        return;
+    }
     // The area drawn, as positions, with a margin for the shade and labels.
     const QRectF px = QRectF(dirty).adjusted(-8, -8, 8, 8);
     const GeoPoint nw = fromPixel(px.topLeft(), view);
@@ -142,13 +148,19 @@ void MapCanvas::draw(QPainter& p, const QRect& dirty, const QSizeF& view) const
     drawGraticule(p, area, view, pal);
     drawPlaces(p, area, view, pal);
 
-    for (const GeoPoint& pin : pins_) {
-        const QPointF c = toPixel(pin, view);
-        p.setPen(QPen(pal.mark, 2));
+    for (const Pin& pin : pins_) {
+        const QPointF c = toPixel(pin.at, view);
+        p.setPen(QPen(pin.colour, 2));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, 7, 7);
         p.drawLine(c - QPointF(10, 0), c + QPointF(10, 0));
         p.drawLine(c - QPointF(0, 10), c + QPointF(0, 10));
+        if (!pin.label.isEmpty()) {
+            QPainterPath text;
+            text.addText(c + QPointF(12, -6), Fonts::MsGothic(9), pin.label);
+            p.strokePath(text, QPen(pal.halo, 3));
+            p.fillPath(text, pin.colour);
+        }
     }
     if (style_.cursor) {
         const QPointF c(view.width() / 2, view.height() / 2);

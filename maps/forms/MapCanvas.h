@@ -17,6 +17,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QSizeF>
+#include <QString>
 #include <vector>
 
 class QPainter;
@@ -39,16 +40,28 @@ struct MapStyle {
     bool lGauge = true;       // the L-shaped distance bar
     bool marks = true;        // place dots (with spots)
     bool spots = true;
+    bool blank = false;       // no map: the background alone
+};
+
+// A mark drawn on top of the map, with its label beside it.
+struct Pin {
+    GeoPoint at;
+    QColor colour;
+    QString label;
 };
 
 class MapCanvas {
 public:
     // The palettes a style's colour picks from.
     static constexpr int Palettes = 17;
-    // The scales the wheel steps through, largest detail first.
-    static const std::vector<int>& ZoomSteps();
-    // The step next to scale: steps < 0 towards more detail.
-    static int ZoomStep(int scale, int steps);
+    // The MapFan control's twelve scales, largest detail first.
+    static const std::vector<int>& MapFanSteps();
+    // The scales the wheel steps through (MapFanSteps unless set).
+    const std::vector<int>& zoomSteps() const { return steps_; }
+    void setZoomSteps(std::vector<int> steps) { steps_ = std::move(steps); }
+    // The step next to scale: steps < 0 towards more detail; a scale with
+    // no step beyond it in that direction stays.
+    int zoomStep(int scale, int steps) const;
 
     explicit MapCanvas(const MapData& data = MapData::Shared());
 
@@ -58,8 +71,8 @@ public:
     void setScale(double scale) { scale_ = scale > 0 ? scale : scale_; }
     const MapStyle& style() const { return style_; }
     MapStyle& style() { return style_; }
-    // Positions drawn as pins on top (a picked position, for one).
-    std::vector<GeoPoint>& pins() { return pins_; }
+    // Marks drawn on top (a picked position, for one).
+    std::vector<Pin>& pins() { return pins_; }
     const MapData& data() const { return data_; }
 
     // Pixels per 1/256 arc-second, north-south and east-west.
@@ -88,7 +101,8 @@ private:
     GeoPoint centre_;
     double scale_ = 12500;
     MapStyle style_;
-    std::vector<GeoPoint> pins_;
+    std::vector<Pin> pins_;
+    std::vector<int> steps_;
     mutable QHash<QString, QImage> labels_;
 };
 

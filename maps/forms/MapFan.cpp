@@ -49,9 +49,8 @@ void step(F f)
 }  // namespace
 
 MapFan::MapFan(QWidget* parent)
-    : MapFanWindowBase({Windows::MapFan, 60, 915, 7695, 6120, 1095, QStringLiteral("MapFan"),
-                        QStringLiteral("MapFanの地図")},
-                       parent)
+    : MapFanWindowBase(Windows::MapFan, 60, 915, 7695, 6120, 1095, QStringLiteral("MapFan"),
+                       QStringLiteral("MapFanの地図"), parent)
 {
     Regions.fill(true);
     buildMenus();

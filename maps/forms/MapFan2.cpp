@@ -17,9 +17,8 @@ constexpr auto StoredSwitches = {MapFanWindowBase::Switch::Cursor, MapFanWindowB
 }  // namespace
 
 MapFan2::MapFan2(QWidget* parent)
-    : MapFanWindowBase({Windows::MapFan2, 345, 825, 7725, 6465, 735, QStringLiteral("MapFanⅢ"),
-                        QStringLiteral("MapFanⅢの地図")},
-                       parent)
+    : MapFanWindowBase(Windows::MapFan2, 345, 825, 7725, 6465, 735, QStringLiteral("MapFanⅢ"),
+                       QStringLiteral("MapFanⅢの地図"), parent)
 {
     BuildFileMenu({});
     View_Char = AddViewItem(Switch::Char);

@@ -61,7 +61,7 @@ MapPropertyDialog::MapPropertyDialog(Mapocx& map, QWidget* parent) : QDialog(par
 
     ScaleBox = new QComboBox(this);
     ScaleBox->setObjectName(QStringLiteral("ScaleBox"));
-    for (int s : Maps::MapCanvas::ZoomSteps())
+    for (int s : map.canvas().zoomSteps())
         ScaleBox->addItem(MapFanText::ScaleText(s), s);
     if (ScaleBox->findData(map.nRealScale()) < 0)
         ScaleBox->addItem(MapFanText::ScaleText(map.nRealScale()), map.nRealScale());

@@ -76,7 +76,7 @@ void MapView::wheelEvent(QWheelEvent* event)
         const int dir = wheelRest_ > 0 ? -1 : 1;  // forward shows more detail
         wheelRest_ += dir * WheelStep;
         const int now = static_cast<int>(canvas_.scale());
-        const int next = MapCanvas::ZoomStep(now, dir);
+        const int next = canvas_.zoomStep(now, dir);
         if (next == now)
             continue;
         canvas_.setScale(next);

@@ -149,7 +149,7 @@ void FileAdd::FileList_Click(int row)
         WindowKit::WaitCursor wait;
         // A file that cannot be read leaves the fresh buffer empty: no names.
         General::LoadCardFile(File->filePath(row));
-        PointImport::Refill(InfoList, filling_, General::CardPointNames(255));
+        PointImport::Refill(InfoList, filling_, General::CardPointNames(General::MaxPoints));
     }
     if (InfoList->count() > 0)
         SelectCommand[0]->setEnabled(true);

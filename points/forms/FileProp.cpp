@@ -4,12 +4,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
 
 FileProp::FileProp(Wendlock* editor, QWidget* parent)
     : HeaderPropDialog(parent, QStringLiteral("FileProp")), editor_(editor)
@@ -20,26 +18,8 @@ FileProp::FileProp(Wendlock* editor, QWidget* parent)
                    QStringLiteral("グループ名："),
                    QStringLiteral("Label16(2)")});
     DataTypeList->setCurrentIndex(-1);
-    QFont markFont = font();
-    markFont.setBold(true);
-    markFont.setUnderline(true);
-    Label16_2->setFont(markFont);
-    QPalette mp = Label16_2->palette();
-    mp.setColor(QPalette::WindowText, mp.color(QPalette::Highlight));
-    Label16_2->setPalette(mp);
     CountText->setMinimumWidth(CountText->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-
-    // The width of ten full-width characters marks where the group name ends.
-    const int tenWide = GroupName->fontMetrics().horizontalAdvance(QString(10, QChar(0x3042)));
-    GroupName->setMinimumWidth(tenWide + GroupName->fontMetrics().averageCharWidth() * 6);
-    // Its arrow stands above that point of the box (the box's own frame and
-    // margins come first).
-    const int arrow = Label16_2->fontMetrics().horizontalAdvance(QChar(0x2193));
-    auto* mark = new QHBoxLayout;
-    mark->addSpacing(std::max(0, tenWide + 4 - arrow / 2));
-    mark->addWidget(Label16_2);
-    mark->addStretch(1);
-    layOut()->addLayout(mark, 1, 1, 1, 3);
+    placeMark(layOut());
 
     enableOkOnChange(true);
     connect(Command1, &QPushButton::clicked, this, &FileProp::Command1_Click);

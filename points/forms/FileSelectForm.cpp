@@ -113,6 +113,7 @@ void FileSelectForm::buildControls()
     connect(FileList, &QListWidget::currentRowChanged, this, &FileSelectForm::FileList_Click);
     connect(FileViewCheck, &QCheckBox::clicked, this, &FileSelectForm::FileViewCheck_Click);
     connect(OKCommand, &QPushButton::clicked, this, &FileSelectForm::OKCommand_Click);
+    FolderLists::OpenOnActivate(FileList, OKCommand);
     connect(CancelCommand, &QPushButton::clicked, this, &FileSelectForm::CancelCommand_Click);
 }
 

@@ -205,10 +205,12 @@ void PointProp::buildControls()
     Label15[1] = makeLabel(PointFrame, WindowKit::Indexed("Label15", 1), QStringLiteral("E"));
     for (int i = 0; i < 8; ++i)
         Label14[i] = makeLabel(PointFrame, WindowKit::Indexed("Label14", i), units[i % 4]);
-    for (int i = 0; i < 4; ++i) {
+    // Made in their Tab order: the four latitude boxes, then the four
+    // longitude boxes.
+    for (int i = 0; i < 4; ++i)
         PosiDataN_[i] = PositionBoxes::Make(PointFrame, false, i);
+    for (int i = 0; i < 4; ++i)
         PosiDataE_[i] = PositionBoxes::Make(PointFrame, true, i);
-    }
 
     BackCommand = makeButton(this, QStringLiteral("BackCommand"), QStringLiteral("▲"));
     NextCommand = makeButton(this, QStringLiteral("NextCommand"), QStringLiteral("▼"));
@@ -313,10 +315,8 @@ void PointProp::buildControls()
     for (QLineEdit* box : {PointName, yomi, TelText})
         box->installEventFilter(this);
     for (int i = 0; i < 4; ++i) {
-        for (QLineEdit* box : {PosiDataN_[i], PosiDataE_[i]}) {
+        for (QLineEdit* box : {PosiDataN_[i], PosiDataE_[i]})
             box->installEventFilter(this);
-            box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        }
     }
     TelText->setAttribute(Qt::WA_InputMethodEnabled, false);
     for (QWidget* w : std::initializer_list<QWidget*>{PictNo, SolidPictNo, Arame, Kaihi})
@@ -388,42 +388,13 @@ void PointProp::placeMarks()
 
 void PointProp::buildMenus()
 {
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    layout()->setMenuBar(MenuBar);
-
-    QMenu* file = MenuFactory::AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
-    File_End = MenuFactory::AddItem(file, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
-    connect(File_End, &QAction::triggered, this, &PointProp::Command2_Click);
-
-    QMenu* edit = MenuFactory::AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
-    Edit_Add = MenuFactory::AddItem(edit, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QStringLiteral("Ctrl+Ins"));
-    Edit_Ins = MenuFactory::AddItem(edit, QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QStringLiteral("Shift+Ins"));
-    Edit_Dell = MenuFactory::AddItem(edit, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QStringLiteral("Shift+Del"));
-    MenuFactory::AddSeparator(edit, QStringLiteral("Edit_Sep1"));
-    Edit_Next = MenuFactory::AddItem(edit, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QStringLiteral("Ctrl+F"));
-    Edit_Back = MenuFactory::AddItem(edit, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QStringLiteral("Ctrl+B"));
-    connect(Edit_Add, &QAction::triggered, this, &PointProp::Edit_Add_Click);
-    connect(Edit_Ins, &QAction::triggered, this, &PointProp::Edit_Ins_Click);
-    connect(Edit_Dell, &QAction::triggered, this, &PointProp::Edit_Dell_Click);
-    connect(Edit_Next, &QAction::triggered, this, &PointProp::Edit_Next_Click);
-    connect(Edit_Back, &QAction::triggered, this, &PointProp::Edit_Back_Click);
-    // The shortcuts act inside this window only (its menus sit in the main
-    // window's bar while it is active).
-    for (QAction* a : {Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back}) {
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-
     QPointer<PointProp> self(this);
-    const MenuFactory::MapViewItems maps = MenuFactory::AddCommonMenusWithMapView(MenuBar, this, [self] {
+    MenuFactory::AddPropertyMenus(this, *this, [self] {
         if (self)
             self->Check_Tool();
     });
-    Tool_MapFan_Active = maps.mapFanActive;
-    Tool_Atras_Map = maps.atrasMap;
-    connect(Tool_MapFan_Active, &QAction::triggered, this, &PointProp::Tool_MapFan_Active_Click);
-    connect(Tool_Atras_Map, &QAction::triggered, this, &PointProp::Tool_Atras_Map_Click);
+    layout()->setMenuBar(MenuBar);
+    MenuFactory::ConnectPropertyMenus(this);
 }
 
 void PointProp::setFace(QWidget* w, bool buttonFace)

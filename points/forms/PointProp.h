@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/PointList.h"
+#include "core/forms/MenuFactory.h"
 #include "core/forms/Windows.h"
 
 #include <QPointer>
@@ -27,7 +28,9 @@ class QMenuBar;
 class QPushButton;
 class Wendlock;
 
-class PointProp : public QWidget, public IMapCaller, public IActivation {
+// The menu bar and its items (File_End, Edit_Add, ..., Tool_Atras_Map) come
+// from MenuFactory::PropertyMenus.
+class PointProp : public QWidget, public MenuFactory::PropertyMenus, public IMapCaller, public IActivation {
     Q_OBJECT
 public:
     explicit PointProp(QWidget* parent = nullptr);
@@ -61,7 +64,6 @@ public:
     int TelMaxDigits() const { return telMaxDigits_; }
 
     // --- controls -----------------------------------------------------------
-    QMenuBar* MenuBar = nullptr;
     QGroupBox* PointFrame = nullptr;
     QLineEdit* PointName = nullptr;
     QPushButton* Command3 = nullptr;  // home
@@ -92,16 +94,6 @@ public:
     QPushButton* MapView = nullptr;
     QPushButton* Command1 = nullptr;  // Apply
     QPushButton* Command2 = nullptr;  // Cancel
-
-    // Menu items.
-    QAction* File_End = nullptr;
-    QAction* Edit_Add = nullptr;
-    QAction* Edit_Ins = nullptr;
-    QAction* Edit_Dell = nullptr;
-    QAction* Edit_Next = nullptr;
-    QAction* Edit_Back = nullptr;
-    QAction* Tool_MapFan_Active = nullptr;
-    QAction* Tool_Atras_Map = nullptr;
 
 public Q_SLOTS:
     void Command1_Click();  // Apply

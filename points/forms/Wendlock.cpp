@@ -43,11 +43,25 @@ constexpr int MinHeight = 2970;
 
 const QString MapViewText = QStringLiteral("地図表示");
 
+// The texts of the name, reading, date and telephone columns stand left,
+// the others (cells and captions alike) centred.
+int columnAlignment(int column)
+{
+    return column < Points::ColMark ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+}
+
 // The list model with the first column editable in place.
 class PointListModel : public ListModel {
 public:
     using ListModel::ListModel;
     std::function<void(int row, const QString& text)> onEdit;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+            return columnAlignment(section);
+        return ListModel::headerData(section, orientation, role);
+    }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
@@ -156,7 +170,7 @@ Wendlock::Wendlock(QWidget* parent) : QWidget(parent)
         case Qt::DecorationRole:
             return column == Points::ColName ? QVariant(rowIcon(r.icon)) : QVariant();
         case Qt::TextAlignmentRole:
-            return column < Points::ColMark ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+            return columnAlignment(column);
         case Qt::UserRole:
             return r.icon;
         default:
@@ -408,8 +422,8 @@ void Wendlock::closeEvent(QCloseEvent* event)
                               PointEditFile.isEmpty() ? QStringLiteral("@NONE@") : PointEditFile);
     }
     General::PointEditActive = false;
-    if (General::MapCallForm == this)
-        General::MapCallForm.clear();
+    // Maps picked from now on go to the other editor while it is open.
+    General::MapCallForm = General::TraceEditOpen ? Windows::Find(Windows::TraceEditor) : nullptr;
     unloaded_ = true;
     event->accept();
 }

@@ -137,6 +137,12 @@ bool Wendlock::readPointFile(const QString& path, bool append)
     GroupName_Change();
     DataTypeChange();
     SetGetFileInfo();
+    if (refused && PointList_.DataType.left(7) != QLatin1String("PONT1.0")) {
+        // The caption names the refused file; the data takes the type new
+        // data gets, so that whatever is saved next reads back.
+        PointList_.DataType = General::NewPointDataType();
+        DataTypeChange();
+    }
     SetListView();
     General::DataLoading = false;
     General::MapTransferring = false;

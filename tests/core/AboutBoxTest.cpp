@@ -1,11 +1,18 @@
 #include "core/Launch.h"
 #include "core/MsgBox.h"
+#include "core/forms/ConfigForm.h"
+#include "core/forms/FileMent.h"
 #include "core/forms/MDIForm1.h"
+#include "core/forms/WidgetServices.h"
 #include "core/forms/frmAbout.h"
+#include "tests/support/DialogBorder.h"
 #include "tests/support/Scripted.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -107,4 +114,65 @@ TEST(AboutBox, DoubleClicksOpenTheirOwnAddressAndEscapeCloses)
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Rejected);
     EXPECT_TRUE(rec.urls.isEmpty());
+}
+
+TEST(DialogBorders, TheCoreDialogsHaveTheirFixedBorder)
+{
+    TestSupport::ProgramFolder pf;
+    QDir(pf.path()).mkpath(QStringLiteral("Point"));
+    MDIForm1 frame;
+    frame.show();
+    {
+        frmAbout about(&frame);
+        TestSupport::ExpectFixedDialogBorder(&about);
+    }
+    {
+        ConfigForm config(&frame);
+        TestSupport::ExpectFixedDialogBorder(&config);
+        // No control box at all.
+        EXPECT_FALSE(config.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+    {
+        FileMent ment(&frame);
+        TestSupport::ExpectFixedDialogBorder(&ment);
+    }
+}
+
+TEST(ProgramIcon, EveryWindowShowsTheShippedIcon)
+{
+    TestSupport::ProgramFolder pf;
+    const QIcon icon = WidgetServices::ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(icon);
+    MDIForm1 frame;
+    QWidget child;  // an editor or any child window without an icon of its own
+    EXPECT_EQ(frame.windowIcon().cacheKey(), icon.cacheKey());
+    EXPECT_EQ(child.windowIcon().cacheKey(), icon.cacheKey());
+    frmAbout box(&frame);
+    EXPECT_EQ(box.windowIcon().availableSizes(), icon.availableSizes());
+    EXPECT_EQ(box.picIcon[0]->pixmap().toImage(), icon.pixmap(32, 32).toImage());
+    QApplication::setWindowIcon(before);
+}
+
+TEST(AboutBox, TheContactAreaHoldsItsTable)
+{
+    TestSupport::ProgramFolder pf;
+    frmAbout box;
+    box.show();
+    QWidget* const inside[] = {box.Label2[0], box.Label2[1], box.MailTo, box.Label3, box.HP, box.Frame1};
+    for (QWidget* w : inside) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(w->parentWidget(), box.Label1);
+        EXPECT_TRUE(box.Label1->rect().contains(w->geometry()));
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        EXPECT_TRUE(w->isVisible());
+    }
+    // The mail line: the label, then the address on its right.
+    EXPECT_LT(box.Label2[1]->geometry().right(), box.MailTo->geometry().left());
+    EXPECT_LT(box.MailTo->geometry().bottom(), box.HP->geometry().top());
+    EXPECT_LT(box.HP->geometry().bottom(), box.Frame1->geometry().top());
+    EXPECT_EQ(box.Frame1->findChildren<QLabel*>().size(), 4);
 }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -62,8 +63,10 @@ TEST(FileTypes, DesktopEntryQuotesTheProgram)
     EXPECT_TRUE(e.contains(QStringLiteral("\nExec=\"/opt/my apps/trelliswick\" %f\n")));
     EXPECT_TRUE(e.contains(QStringLiteral("\nMimeType=application/x-quorvel-pointfile;application/x-quorvel-pointfileback;"
                                           "application/x-quorvel-tracefile;application/x-quorvel-tracefileback;\n")));
-    const QString odd = FileTypes::DesktopEntry(QStringLiteral("/x/$a\"b%"), QStringLiteral("i"));
-    EXPECT_TRUE(odd.contains(QStringLiteral("Exec=\"/x/\\$a\\\"b%%\" %f")));
+    // Each quoting backslash is itself escaped by the string rule: a
+    // backslash of the path stands as four, \$ " and ` after two.
+    const QString odd = FileTypes::DesktopEntry(QStringLiteral("/x/$a\"b%`c\\d"), QStringLiteral("i"));
+    EXPECT_TRUE(odd.contains(QStringLiteral("\nExec=\"/x/\\\\$a\\\\\"b%%\\\\`c\\\\\\\\d\" %f\n"))) << odd.toStdString();
 }
 
 TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
@@ -74,7 +77,12 @@ TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
     FileTypes::SetDataHomeForTest(home.path());
     ASSERT_TRUE(FileTypes::Register());
     const QString pkg = home.path() + QStringLiteral("/mime/packages/trelliswick.xml");
-    EXPECT_TRUE(ReadAll(pkg).contains("<comment>ﾊﾟｲｵﾆｱQuorvel ﾎﾟｲﾝﾄﾌｧｲﾙ</comment>"));
+    // The four descriptions, without any maker's name before them.
+    const QByteArray written = ReadAll(pkg);
+    for (const char* comment : {"<comment>Quorvel ﾎﾟｲﾝﾄﾌｧｲﾙ</comment>", "<comment>Quorvel ﾎﾟｲﾝﾄﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ</comment>",
+                                "<comment>Quorvel 軌跡ﾌｧｲﾙ</comment>", "<comment>Quorvel 軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ</comment>"})
+        EXPECT_TRUE(written.contains(comment)) << comment;
+    EXPECT_EQ(written.count("<comment>"), 4);
     // Written files start the database updates; an unchanged second run starts nothing.
     const size_t started = rec.starts.size();
     ASSERT_TRUE(FileTypes::Register());
@@ -101,4 +109,26 @@ TEST(FileTypes, RegisteredTypesAreRecognisedByTheDesktop)
         ASSERT_TRUE(p.waitForFinished(20000));
         EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QLatin1String(c.mime)) << c.name;
     }
+}
+
+TEST(FileTypes, TheProgramIconGoesIntoTheIconThemeTheEntriesName)
+{
+    TestSupport::ProgramFolder pf;
+    TestSupport::ServiceRecorder rec;
+    QTemporaryDir home;
+    FileTypes::SetDataHomeForTest(home.path());
+    ASSERT_TRUE(FileTypes::Register());
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString themed = home.path() + QStringLiteral("/icons/hicolor/%1x%1/apps/trelliswick.png").arg(size);
+        const QByteArray shipped = ReadAll(pf.file(QStringLiteral("trelliswick-%1.png").arg(size)));
+        ASSERT_FALSE(shipped.isEmpty()) << size;
+        EXPECT_EQ(ReadAll(themed), shipped) << size;
+        // Each picture is the size its name gives.
+        EXPECT_EQ(QImage(themed).size(), QSize(size, size));
+    }
+    EXPECT_EQ(ReadAll(home.path() + QStringLiteral("/icons/hicolor/scalable/apps/trelliswick.svg")),
+              ReadAll(pf.file(QStringLiteral("trelliswick.svg"))));
+    EXPECT_EQ(ReadAll(home.path() + QStringLiteral("/mime/packages/trelliswick.xml")).count("<icon name=\"trelliswick\"/>"), 4);
+    EXPECT_TRUE(ReadAll(home.path() + QStringLiteral("/applications/trelliswick.desktop")).contains("\nIcon=trelliswick\n"));
+    FileTypes::SetDataHomeForTest(pf.file(QStringLiteral("xdg-data")));
 }

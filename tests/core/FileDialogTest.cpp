@@ -1,16 +1,24 @@
+#include "core/forms/WidgetServices.h"
 #include "core/forms/classCommDlg.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/ScriptedFileDialog.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QListView>
+#include <QMenu>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using TestSupport::ProgramFolder;
@@ -22,9 +30,14 @@ TEST(FileDialog, FiltersBecomeTypeBoxEntries)
     struct Case { QString filter; QStringList entries; };
     const Case cases[] = {
         {QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.trc)|*.trc|すべてのﾌｧｲﾙ (*.*)|*.*"),
-         {QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.trc) (*.trc)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)")}},
-        {QStringLiteral("基本ﾌｧｲﾙ(Sam2.htm)|Sam2.htm"), {QStringLiteral("基本ﾌｧｲﾙ(Sam2.htm) (Sam2.htm)")}},
+         {QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.trc)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}},
+        {QStringLiteral("基本ﾌｧｲﾙ(Sam2.htm)|Sam2.htm"), {QStringLiteral("基本ﾌｧｲﾙ(Sam2.htm)")}},
         {QStringLiteral("地点|*.pnt;*.pnb"), {QStringLiteral("地点 (*.pnt *.pnb)")}},
+        // A description holding its pattern shows it once, in any letter case.
+        {QStringLiteral("地点データ (*.pnt)|*.pnt"), {QStringLiteral("地点データ (*.pnt)")}},
+        {QStringLiteral("CSV (*.CSV) |*.csv"), {QStringLiteral("CSV (*.csv)")}},
+        // One that holds another pattern keeps it and gets its own.
+        {QStringLiteral("ﾃｷｽﾄ(*.txt)|*.csv"), {QStringLiteral("ﾃｷｽﾄ(*.txt) (*.csv)")}},
         {QString(), {}},
     };
     for (const Case& c : cases)
@@ -60,7 +73,7 @@ TEST(FileDialog, ScriptedAnswersAndWhatTheDialogIsAsked)
     EXPECT_EQ(r.action, 2);
     EXPECT_EQ(r.title, QStringLiteral("名前を付けて保存"));
     EXPECT_EQ(r.filter, QStringLiteral("CSV(*.csv)|*.csv"));
-    EXPECT_EQ(r.nameFilters, QStringList{QStringLiteral("CSV(*.csv) (*.csv)")});
+    EXPECT_EQ(r.nameFilters, QStringList{QStringLiteral("CSV(*.csv)")});
     EXPECT_EQ(r.flags, 6150);
     EXPECT_EQ(r.filename, QStringLiteral("start.csv"));
     EXPECT_EQ(r.directory, QDir::currentPath());
@@ -173,7 +186,7 @@ TEST(FileDialog, RealDialogOpensInTheCurrentFolderWithCaseInsensitiveFilters)
     });
     cd.ShowOpen();
     EXPECT_EQ(directory, work);
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("実行ﾌｧｲﾙ(*.EXE) (*.EXE)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*) (*)")}));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("実行ﾌｧｲﾙ(*.EXE)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("a.EXE"), QStringLiteral("b.exe"), QStringLiteral("tool")}));
     EXPECT_EQ(initial, QStringLiteral("a.EXE"));
     EXPECT_EQ(cd.filename, work + QStringLiteral("/b.exe"));
@@ -214,4 +227,49 @@ TEST(FileDialog, RealSaveDialogAddsTheDefaultExtensionAndKeepsLongPaths)
     });
     cd.ShowSave();
     EXPECT_EQ(cd.filename, deep + QStringLiteral("/points.csv"));
+}
+
+TEST(FileDialog, TheDialogSpeaksJapaneseWhateverTheLocale)
+{
+    ProgramFolder pf;
+    ASSERT_TRUE(WidgetServices::InstallTranslations());
+    QLocale::setDefault(QLocale::c());  // the desktop's language is not the program's
+    RealDialog real;
+    classCommDlg cd;
+    cd.DialogTitle = QStringLiteral("名前を付けて保存");
+    cd.Filter = QStringLiteral("地点データ (*.pnt)|*.pnt");
+    cd.Flags = Ofn::SaveFlags;
+    QStringList labels;
+    QString accept;
+    QStringList filters;
+    WhenDialogShows([&](QFileDialog* dlg) {
+        for (const char* n : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            labels << dlg->findChild<QLabel*>(QLatin1String(n))->text();
+        if (auto* box = dlg->findChild<QDialogButtonBox*>())
+            accept = box->button(QDialogButtonBox::Save) ? box->button(QDialogButtonBox::Save)->text() : QString();
+        filters = dlg->nameFilters();
+        dlg->reject();
+    });
+    cd.ShowSave();
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("アドレス:"), QStringLiteral("ファイル名(&N):"),
+                                   QStringLiteral("ファイルの種類:")}));
+    EXPECT_EQ(accept, QStringLiteral("保存(&S)"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("地点データ (*.pnt)")});
+}
+
+TEST(QtTexts, TextBoxesHaveAJapaneseContextMenu)
+{
+    ASSERT_TRUE(WidgetServices::InstallTranslations());
+    QLineEdit box;
+    box.setText(QStringLiteral("abc"));
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const char* english : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+        EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
+    EXPECT_TRUE(texts.filter(QStringLiteral("コピー")).size() == 1) << texts.join(QLatin1Char('|')).toStdString();
 }

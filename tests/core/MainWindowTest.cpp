@@ -37,7 +37,7 @@ namespace {
 const QString kGreeting = QStringLiteral(
     "初めまして、Trelliswick をご利用いただきありがとうございます。\r"
     "Trelliswick では\r"
-    "ﾊﾟｲｵﾆｱDVDｶｰﾅﾋﾞｹﾞｰｼｮﾝで利用できるPCｶｰﾄﾞを編集することができます。\r\r"
+    "DVDｶｰﾅﾋﾞｹﾞｰｼｮﾝで利用できるPCｶｰﾄﾞを編集することができます。\r\r"
     "まず始めに、環境設定を行って下さい。\r"
     "メニューバー： [ツール]-[環境設定] ");
 

@@ -327,6 +327,27 @@ TEST_F(TrackCodecTest, ALongerDataTypeRoundTripsByteForByte)
     }
 }
 
+TEST_F(TrackCodecTest, ADataTypeWhoseLastCharacterTheWindowCutsLosesThatCharacterWhole)
+{
+    // Byte 11 starts a two-byte character whose second byte lies beyond the
+    // 12-byte window: it is read with the byte after it, and not written half.
+    QByteArray file = ExpectedFile(tmpl, QStringLiteral("TRAC1.00"), QStringLiteral("道"), Positions(1));
+    Put(file, 0, QByteArray("TRAC1.00:\xE8\xE8\xE8\xE8", 13));
+    WriteAll(target, file);
+    TrackList track;
+    ASSERT_TRUE(TraceDataRead(track, target));
+    ASSERT_TRUE(TraceDataWrite(track, target));
+    const QByteArray first = ReadAll(target);
+    EXPECT_EQ(first.left(12), QByteArray("TRAC1.00:\xE8\xE8\0", 12));
+    TrackList back;
+    ASSERT_TRUE(TraceDataRead(back, target));
+    const QString kanji = Sjis::Decode(QByteArray("\xE8\xE8"));
+    EXPECT_EQ(track.DataType, QStringLiteral("TRAC1.00:") + kanji + kanji);
+    EXPECT_EQ(back.DataType, QStringLiteral("TRAC1.00:") + kanji);
+    ASSERT_TRUE(TraceDataWrite(back, target));
+    EXPECT_EQ(ReadAll(target), first);
+}
+
 TEST_F(TrackCodecTest, DataTypeDecidesWhetherTheFileIsRead)
 {
     struct Case {

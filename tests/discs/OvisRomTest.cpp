@@ -442,3 +442,22 @@ TEST_F(OvisRomTest, MapItemsShowTheCurrentEntryAndTheDefaultMapNeverFallsBack)
     for (const QString& n : {Windows::MapFan, Windows::MapFan2, Windows::AtrasMap, Windows::AtrasMap98})
         Windows::Unregister(n);
 }
+
+TEST_F(OvisRomTest, AFailedMapRequestIsToldOnce)
+{
+    writeDisc();
+    // No map window can be loaded (none is registered).
+    pf.writeIni(QStringLiteral("[Settings]\nOverDrive3=") + disc() +
+                QStringLiteral("\nMapFanPath=/opt/mf/MapFan.exe\nDiskCheck=1\n"));
+    auto* v = open<OvisRom>(Windows::OvisRom);
+    click(v->ListView1[0], 1);
+    msg.answer(Vb::OK);
+    v->Tool_MapFan_Active_Click();
+    ASSERT_EQ(msg.count(), 1);
+    EXPECT_EQ(msg.last().text, QStringLiteral("MapFanⅡの地図ウィンドウを開くことができませんでした。\r"
+                                              "環境設定及び動作環境を確認してください。"));
+    EXPECT_EQ(msg.last().style, Vb::Exclamation);
+    EXPECT_EQ(v->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(v->CurrentRow(0), 1);
+    EXPECT_FALSE(General::MapFanViewOpen);
+}

@@ -20,7 +20,9 @@
 #include "points/forms/PointProp.h"
 #include "points/forms/PointWindows.h"
 #include "points/forms/Wendlock.h"
+#include "tests/maps/MapWindowFixture.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 #include "maps/MapFanText.h"
 #include "tracks/forms/PointProp2.h"
 #include "tracks/forms/TrackWindows.h"
@@ -44,11 +46,9 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-void flush()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
+using MapTests::Boxes;
+using MapTests::Click;
+using MapTests::Flush;
 
 void type(QWidget* w, int key, const QString& text = QString())
 {
@@ -66,28 +66,18 @@ void typeDigits(QWidget* w, const QString& digits)
 
 const General::MapPosition Tokyo{{"35", "42", "33", "1"}, {"139", "46", "54", "1"}};
 
-class MapFanWindowTest : public ::testing::Test {
+class MapFanWindowTest : public MapTests::MapWindowTest {
 protected:
     void SetUp() override
     {
         RegisterPointWindows();
-        RegisterMapWindows();
-        frame = std::make_unique<MDIForm1>();
-        frame->resize(1200, 900);
-        frame->show();
-        flush();
+        MapWindowTest::SetUp();
     }
     void TearDown() override
     {
         if (auto* w = WindowAs<Wendlock>(Windows::PointEditor))
             w->SetUpDateFlg(false);
-        for (const QString& n : Windows::ShutdownOrder())
-            Windows::Unload(n);
-        flush();
-        frame.reset();
-        flush();
-        for (const QString& n : Windows::ShutdownOrder())
-            Windows::Unregister(n);
+        MapWindowTest::TearDown();
     }
 
     // The settings, then the map shown for caller (MapFanType 1: MapFan III).
@@ -97,7 +87,7 @@ protected:
         pf.writeIni(ini);
         General::MapDiskChecked = true;
         EXPECT_EQ(General::MapFanView(caller, pos), General::MapViewResult::Shown);
-        flush();
+        Flush();
         return WindowAs<W>(std::is_same_v<W, MapFan> ? Windows::MapFan : Windows::MapFan2);
     }
     MapFan* showIII(const QString& mapFanSection = QString(), QWidget* caller = nullptr)
@@ -116,15 +106,6 @@ protected:
         General::DataLoading = false;
         ed->SetListView();
         return ed;
-    }
-    static QStringList boxes(IMapWindow* w)
-    {
-        QStringList out;
-        for (int i = 0; i < 4; ++i)
-            out << w->PosiDataN(i)->text();
-        for (int i = 0; i < 4; ++i)
-            out << w->PosiDataE(i)->text();
-        return out;
     }
     static void setBoxes(IMapWindow* w, const QStringList& t)
     {
@@ -146,10 +127,6 @@ protected:
                 found = found < 0 ? i : 99;
         return found;
     }
-
-    TestSupport::ProgramFolder pf;
-    TestSupport::ScriptedMsgBox msg;
-    std::unique_ptr<MDIForm1> frame;
 };
 
 }  // namespace
@@ -160,7 +137,7 @@ TEST_F(MapFanWindowTest, TheDispatchFillsBoxesPanelsCaptionAndTheEditorsPointNam
     MapFan* w = showIII(QString(), ed);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(General::MapFanViewOpen);
-    EXPECT_EQ(boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
+    EXPECT_EQ(Boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
     EXPECT_EQ(w->Text3()->text(), QStringLiteral("N35.42.33.1"));
     EXPECT_EQ(w->Mapocx()->szLongitude(), QStringLiteral("E139.46.54.1"));
     EXPECT_EQ(panel(w, "Latitude"), QStringLiteral("N35.42.33.1"));
@@ -197,7 +174,7 @@ TEST_F(MapFanWindowTest, TheScaleTextAndItsCheckFollowTheRealScale)
             << w->windowTitle().toStdString();
         EXPECT_EQ(checkedScale(w), c.item) << c.stored;
         Windows::Unload(Windows::MapFan);
-        flush();
+        Flush();
     }
 }
 
@@ -263,18 +240,14 @@ TEST_F(MapFanWindowTest, AClickOnTheMapCentresThereAndFillsTheBoxesWithoutSelect
     int picks = 0;
     QObject::connect(map, &Mapocx::pick, [&picks] { ++picks; });
     const QPointF at(map->width() / 2.0 - 100, map->height() / 2.0 + 60);  // west and south
-    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, at, map->mapToGlobal(at), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(map, &e);
-    }
+    Click(map, at);
     EXPECT_EQ(picks, 1);
     const QString lat = w->Text3()->text(), lon = w->Text4()->text();
     EXPECT_LT(map->LatTextToMs(lat), map->LatTextToMs(QStringLiteral("N35.42.33.1")));
     EXPECT_LT(map->LonTextToMs(lon), map->LonTextToMs(QStringLiteral("E139.46.54.1")));
     EXPECT_EQ(map->szLatitude(), lat);
     EXPECT_EQ(map->szLongitude(), lon);
-    EXPECT_EQ(boxes(w), (QStringList{lat.mid(1, 2), lat.mid(4, 2), lat.mid(7, 2), lat.mid(10), lon.mid(1, 3),
+    EXPECT_EQ(Boxes(w), (QStringList{lat.mid(1, 2), lat.mid(4, 2), lat.mid(7, 2), lat.mid(10), lon.mid(1, 3),
                                      lon.mid(5, 2), lon.mid(8, 2), lon.mid(11)}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(w->PosiDataN(i)->hasSelectedText());
@@ -305,7 +278,7 @@ TEST_F(MapFanWindowTest, SepDataFillsWhatTheTextHolds)
     };
     for (const Case& c : cases) {
         MapFanWindowBase::SepData(w, QString::fromUtf8(c.n), QString::fromUtf8(c.e));
-        EXPECT_EQ(boxes(w), c.boxes) << c.n;
+        EXPECT_EQ(Boxes(w), c.boxes) << c.n;
     }
 }
 
@@ -315,13 +288,13 @@ TEST_F(MapFanWindowTest, ClosedMaximisedItStoresItsStateButNoPlacement)
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(sub, nullptr);
     sub->showMaximized();
-    flush();
+    Flush();
     w->Scale_Select[5]->trigger();
     w->Color_Set[3]->trigger();
     w->View_Edg->trigger();
     w->Regions[4] = false;
     w->File_Exit->trigger();
-    flush();
+    Flush();
     EXPECT_FALSE(General::MapFanViewOpen);
     EXPECT_EQ(Windows::Find(Windows::MapFan), nullptr);
     EXPECT_EQ(mapFanKey("Windowstate"), QStringLiteral("2"));
@@ -480,7 +453,7 @@ TEST_F(MapFanWindowTest, MapFanTwoShowsTheCentreAndKeepsTheOtherWindowsSettings)
     w3->Color_Set[9]->trigger();
     w3->View_Edg->trigger();
     Windows::Unload(Windows::MapFan);
-    flush();
+    Flush();
     const QString stored = QString::fromUtf8(TestSupport::ReadAll(pf.ini())).section(QStringLiteral("[MapFan]\n"), 1);
     ASSERT_TRUE(stored.contains(QStringLiteral("Color=9")));
 
@@ -489,11 +462,11 @@ TEST_F(MapFanWindowTest, MapFanTwoShowsTheCentreAndKeepsTheOtherWindowsSettings)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("地図 N35.42.33.1 E139.46.54.1"));
     EXPECT_EQ(w->MapControl()->toolTip(), QStringLiteral("N35.42.33.1 E139.46.54.1"));
     EXPECT_EQ(frame->StatusBar1->panelText(QStringLiteral("EditType")), QStringLiteral("MapFanⅢ"));
-    EXPECT_EQ(boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
+    EXPECT_EQ(Boxes(w), (QStringList{"35", "42", "33", "1", "139", "46", "54", "1"}));
     w->View_Mark->trigger();
     EXPECT_FALSE(w->MapControl()->bDispMark());
     Windows::Unload(Windows::MapFan2);
-    flush();
+    Flush();
     EXPECT_EQ(mapFanKey("nRealScale"), QStringLiteral("400000"));
     EXPECT_EQ(mapFanKey("Color"), QStringLiteral("9"));
     EXPECT_EQ(mapFanKey("bHasCharEdge"), QStringLiteral("True"));
@@ -535,37 +508,26 @@ TEST_F(MapFanWindowTest, TheVersionItemShowsTheControlsBox)
 
 TEST_F(MapFanWindowTest, TheDrivingDemonstrationRecentresTheOpenMapAtEachStep)
 {
-    RegisterTrackWindows();
     pf.writeIni(QStringLiteral("[Settings]\nMapFanType=1\n[Drive]\nTimer=0\nCheck=0\n"));
-    auto* ed = qobject_cast<Wendlock2*>(Windows::Load(Windows::TraceEditor));
+    Wendlock2* ed = TrackEditor();
     ASSERT_NE(ed, nullptr);
-    ed->SetFirstProc(false);  // its first activation would start a new track
-    General::DataLoading = false;
-    General::TrackList& t = ed->Track();
-    t.clearRows();
-    const QString lat[3] = {QStringLiteral("0FACBE33"), QStringLiteral("0FACC633"), QStringLiteral("0FACCE33")};
-    const QString lon[3] = {QStringLiteral("3D6A90CD"), QStringLiteral("3D6AA0CD"), QStringLiteral("3D6AB0CD")};
-    for (int i = 0; i < 3; ++i) {
-        t.PointName.append(QString::number(i + 1));
-        t.PosiDataNList.append(lat[i]);
-        t.PosiDataEList.append(lon[i]);
-    }
-    General::SelTraceIndex = 0;
-    ed->SetListView();
     General::MapDiskChecked = true;
-    ASSERT_EQ(General::MapFanView(ed, General::MapPositionFromTrack(lat[0], lon[0])), General::MapViewResult::Shown);
+    ASSERT_EQ(General::MapFanView(ed, General::MapPositionFromTrack(MapTests::TrackLat[0], MapTests::TrackLon[0])),
+              General::MapViewResult::Shown);
     auto* w = WindowAs<MapFan>(Windows::MapFan);
     ASSERT_NE(w, nullptr);
-
-    ed->Drive_Click(0);
-    QStringList seen;
-    for (int i = 0; i < 5 && ed->DriveTimer->isActive(); ++i) {
-        ed->DriveTimer_Timer();
-        seen << w->Mapocx()->szLatitude() + QLatin1Char(' ') + w->Mapocx()->szLongitude();
-    }
+    const QStringList seen =
+        Drive(ed, [w] { return w->Mapocx()->szLatitude() + QLatin1Char(' ') + w->Mapocx()->szLongitude(); });
     // Each row's position, its eightieths as tenths; the last tick ends the run.
     EXPECT_EQ(seen, (QStringList{"N35.40.08.8 E139.45.24.1", "N35.40.09.8 E139.45.26.1", "N35.40.09.8 E139.45.26.1"}));
     EXPECT_EQ(panel(w, "Latitude"), QStringLiteral("N35.40.09.8"));
     EXPECT_EQ(msg.count(), 0);
-    ed->setUpDateFlg(false);
+}
+
+TEST_F(MapFanWindowTest, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    MapFan* w = showIII();
+    ASSERT_NE(w, nullptr);
+    IMapWindow* boxes = w;
+    TestSupport::ExpectPositionTabOrder(boxes);
 }

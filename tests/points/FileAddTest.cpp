@@ -1,6 +1,7 @@
 // The add-from-file dialog over a card folder of real point files written by
 // the point codec: the listing, the preview, the append of the ticked points,
 // the 100-point stop and the editor's command around it.
+#include "core/CardLayout.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -314,6 +315,23 @@ TEST_F(FileAddTest, StopsAtOneHundredPoints)
         }
         msg.expectAllUsed();
     }
+}
+
+TEST_F(FileAddTest, ThePreviewListsNoMoreThanOneHundredNames)
+{
+    // A full file whose count byte claims 200 points.
+    writePoints(QStringLiteral("big.pnt"), Named(QStringLiteral("P"), 100, QStringLiteral("大きい")));
+    {
+        QFile f(at(QStringLiteral("big.pnt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(General::PointLayout::CountPos));
+        ASSERT_EQ(f.write("\xC8", 1), 1);
+    }
+    General::PointList target;
+    FileAdd d(target);
+    d.FileList->setCurrentRow(row(d, QStringLiteral("big.pnt")));
+    ASSERT_EQ(d.InfoList->count(), General::MaxPoints);
+    EXPECT_EQ(d.InfoList->item(99)->text(), QStringLiteral("P99"));
 }
 
 TEST_F(FileAddTest, AFileTheCodecRefusesAppendsNothing)

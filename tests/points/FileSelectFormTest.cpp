@@ -10,14 +10,18 @@
 #include "points/forms/FileSelectForm.h"
 #include "tests/points/PointFixtures.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -265,4 +269,24 @@ TEST_F(FileSelectFormTest, ThePointFolderIsFoundInAnyLetterCase)
     EXPECT_EQ(msg.count(), 0);
     EXPECT_EQ(General::CurCardPath, card + QStringLiteral("/POINT"));
     EXPECT_EQ(Rows(f.FileList), QStringList{"ひとつ"});
+}
+
+TEST_F(FileSelectFormTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
+{
+    writeFile(QStringLiteral("A.PNT"), Numbered(1), QStringLiteral("えー"));
+    writeFile(QStringLiteral("B.PNT"), Numbered(1), QStringLiteral("びー"));
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "double-click");
+        FileSelectForm f;
+        f.show();
+        f.FileList->setCurrentRow(1);
+        General::SelectFileName.clear();
+        if (enter)
+            TestSupport::PressKey(f.FileList, Qt::Key_Return, Qt::NoModifier);
+        else
+            TestSupport::DoubleClickRow(f.FileList, 1);
+        EXPECT_EQ(General::SelectFileName, file(QStringLiteral("B.PNT")));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_FALSE(f.isVisible());
+    }
 }

@@ -238,9 +238,10 @@ TEST_F(PointFilesTest, OpenOfAForeignFileShowsNgAndSaveAsksForAName)
     EXPECT_EQ(msg.last().text, NgMessage);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("地点登録データ - *NG*") + ng + QStringLiteral(" *NG* -"));
     EXPECT_EQ(w->Points().count(), 0);
-    EXPECT_EQ(w->Points().DataType, QStringLiteral("TRAC1.00"));
-    EXPECT_EQ(panel("Version"), QStringLiteral("TRAC1.00"));
-    EXPECT_EQ(General::DataVolFlg, 1);
+    // The data takes the type new data gets, so that a save reads back.
+    EXPECT_EQ(w->Points().DataType, QStringLiteral("PONT1.01"));
+    EXPECT_EQ(panel("Version"), QStringLiteral("PONT1.01"));
+    EXPECT_EQ(General::DataVolFlg, 0);
     // The refused file is not the current file, and loading is over.
     EXPECT_TRUE(w->PointEditFile.isEmpty());
     EXPECT_FALSE(General::DataLoading);
@@ -769,4 +770,71 @@ TEST_F(PointFilesTest, StatusPanelDoubleClickOpensTheProperties)
                     Qt::NoModifier);
     QApplication::sendEvent(w->StatusBar1->panel(QStringLiteral("Version")), &dbl);
     EXPECT_TRUE(shown);
+}
+
+TEST_F(PointFilesTest, AfterARefusedReadWhatIsSavedReadsBackWithTheEditorsType)
+{
+    // How the editor meets a file of another data type; then a point is
+    // added and the data saved (Save, or Save As when there is no file).
+    enum class How { Open, ReplacingDrop, AppendingDrop };
+    struct Case {
+        const char* name;
+        How how;
+        const char* defVol;
+        const char* type;  // the type the saved file carries
+    };
+    const Case cases[] = {
+        {"open", How::Open, "0", "PONT1.01"},
+        {"replacing drop", How::ReplacingDrop, "0", "PONT1.01"},
+        {"replacing drop, volume 2", How::ReplacingDrop, "1", "PONT1.02"},
+        {"appending drop", How::AppendingDrop, "1", "PONT1.01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(pointDir).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(pointDir));
+        pf.writeIni(QStringLiteral("[Settings]\nCardPath=") + card + QStringLiteral("\nDefVol=") +
+                    QLatin1String(c.defVol) + QLatin1Char('\n'));
+        const QString own = pointFile(QStringLiteral("OWN.PNT"));
+        const QString ng = pointFile(QStringLiteral("NG.PNT"));
+        writeForeignFile(ng);
+        ScriptedMsgBox msg;
+        ScriptedFileDialog dlg;
+        if (c.how == How::AppendingDrop) {
+            // The editor holds its own file of volume 1.
+            General::PointList mine = Numbered(2);
+            mine.DataType = QStringLiteral("PONT1.01");
+            writeFile(own, mine);
+            w = std::make_unique<Wendlock>();
+            General::CommandFile = own;
+            w->FirstActivation();
+        } else {
+            fresh();
+        }
+        msg.answer(Vb::OK);
+        switch (c.how) {
+        case How::Open: openFirstRow(); break;
+        case How::ReplacingDrop: w->ListView1_Drop({ng}, Qt::NoModifier); break;
+        case How::AppendingDrop: w->ListView1_Drop({ng}, Qt::ShiftModifier); break;
+        }
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, NgMessage);
+        if (c.how != How::AppendingDrop) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("地点登録データ - *NG*") + ng + QStringLiteral(" *NG* -"));
+        }
+        EXPECT_EQ(panel("Version"), QLatin1String(c.type));
+
+        w->DataAdd();
+        const QString saved = c.how == How::AppendingDrop ? own : pointFile(QStringLiteral("SAVED.PNT"));
+        if (c.how != How::AppendingDrop)
+            dlg.choose(saved);
+        w->File_Save_Click();
+        dlg.expectAllUsed();
+        General::PointList back;
+        ASSERT_TRUE(General::PointDataRead(back, saved));
+        EXPECT_EQ(back.DataType, QLatin1String(c.type));
+        EXPECT_EQ(back.PointName, w->Points().PointName);
+        EXPECT_EQ(ReadAll(ng).left(8), QByteArray("TRAC1.00"));
+        w.reset();
+    }
 }

@@ -18,6 +18,7 @@
 #include "tests/points/PointFixtures.h"
 #include "tests/support/CommonMenus.h"
 #include "tests/support/Scripted.h"
+#include "tests/support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -970,4 +971,10 @@ TEST_F(PointPropTest, CommonMenuItemsDoWhatTheirTableSays)
 {
     open(Numbered(2), 1);
     TestSupport::CheckCommonMenuItems(pf, pp);
+}
+
+TEST_F(PointPropTest, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    open(Numbered(1));
+    TestSupport::ExpectPositionTabOrder(pp);
 }

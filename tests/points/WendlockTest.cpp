@@ -122,6 +122,17 @@ TEST_F(WendlockTest, LoadSetsStateAndPlacesTheWindowFromTheSettings)
     EXPECT_EQ(w->height(), Twips::ToPixels(2970));
 }
 
+TEST_F(WendlockTest, CaptionsStandAsTheirColumnsDo)
+{
+    load(Numbered(1));
+    QAbstractItemModel* m = w->ListView1->model();
+    for (int c = 0; c < Points::ColumnCount; ++c) {
+        const int cell = m->index(0, c).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_EQ(m->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), cell) << c;
+        EXPECT_EQ(cell, c >= Points::ColMark ? int(Qt::AlignCenter) : int(Qt::AlignLeft | Qt::AlignVCenter)) << c;
+    }
+}
+
 TEST_F(WendlockTest, RebuildAppliesTheHomeAndAvoidAreaRules)
 {
     ScriptedMsgBox msg;
@@ -613,6 +624,28 @@ TEST_F(WendlockTest, WhileTheTrackEditorIsOpenTheMapsStay)
     Windows::Unload(Windows::MapFan2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Windows::Unregister(Windows::MapFan2);
+}
+
+TEST_F(WendlockTest, ClosingHandsTheMapCallerToAnOpenTrackEditor)
+{
+    // A stand-in of the track editor, registered under its name.
+    Windows::Register(Windows::TraceEditor, [] { return new QWidget; });
+    QWidget* trackEditor = Windows::Load(Windows::TraceEditor);
+    ASSERT_NE(trackEditor, nullptr);
+    for (bool trackOpen : {true, false}) {
+        SCOPED_TRACE(trackOpen);
+        General::TraceEditOpen = trackOpen;
+        create();
+        w->Form_Activate();
+        ASSERT_EQ(General::MapCallForm.data(), w.get());
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(General::MapCallForm.data(), trackOpen ? trackEditor : nullptr);
+        w.reset();
+    }
+    General::TraceEditOpen = false;
+    Windows::Unload(Windows::TraceEditor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Windows::Unregister(Windows::TraceEditor);
 }
 
 TEST_F(WendlockTest, ActivationWritesTheMainStatusAndAsksForMaps)

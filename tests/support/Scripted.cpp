@@ -20,6 +20,8 @@ ScriptedMsgBox::ScriptedMsgBox()
 {
     SetMsgBoxHandler([this](const QString& text, int style, const QString& title) {
         messages_.push_back({text, style, title});
+        if (whileShown)
+            whileShown(messages_.back());
         if (answers_.empty()) {
             ADD_FAILURE() << "unexpected message: " << text.toStdString() << " [" << title.toStdString() << "]";
             return static_cast<int>(Vb::Cancel);

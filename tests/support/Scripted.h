@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     int count() const { return static_cast<int>(messages_.size()); }
     const Message& last() const { return messages_.back(); }
     void clear() { messages_.clear(); }
+    // Runs as each message arrives, before it is answered (to look at the
+    // program's state while the box would be up).
+    std::function<void(const Message&)> whileShown;
     // Fails the test when answers were queued and never used.
     void expectAllUsed() const { EXPECT_TRUE(answers_.empty()) << answers_.size() << " answers unused"; }
 

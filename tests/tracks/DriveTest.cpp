@@ -321,33 +321,61 @@ TEST_F(DriveTest, StopDuringAStepArmsNoFurtherTick)
     EXPECT_FALSE(w->DriveRunning());
 }
 
-TEST_F(DriveTest, RunningDemonstrationCannotBeStartedAgain)
+TEST_F(DriveTest, AStartDuringARunRestartsItInTheNewDirection)
+{
+    openMap();
+    settings(QStringLiteral("0"), QStringLiteral("1"));  // from the selected row
+    fill(5, 1);
+    w->Drive_Click(0);
+    w->DriveTimer_Timer();
+    ASSERT_EQ(General::SelTraceIndex, 2);
+    QPointer<DriveForm> first = stopWindow();
+    ASSERT_TRUE(w->DriveRunning());
+    // Both items stay enabled while the run goes on.
+    w->Drivr_Menu_Open();
+    EXPECT_TRUE(w->Drive[0]->isEnabled());
+    EXPECT_TRUE(w->Drive[1]->isEnabled());
+
+    // Drive(1): the forward run stops and a backward one starts from the
+    // current row with a new stop window.
+    w->Drive_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+    EXPECT_TRUE(w->DriveRunning());
+    ASSERT_TRUE(stopWindowShown());
+    EXPECT_NE(stopWindow(), first.data());
+    EXPECT_EQ(w->DriveTimer->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stopWindow()->windowTitle(), QStringLiteral("走行デモ No.3"));
+    EXPECT_TRUE(w->DriveTimer->isActive());
+    w->DriveTimer_Timer();
+    EXPECT_EQ(General::SelTraceIndex, 1);
+    w->DriveTimer_Timer();
+    w->DriveTimer_Timer();
+    EXPECT_EQ(General::SelTraceIndex, 0);
+    EXPECT_FALSE(stopWindowShown());  // the start of the track ends the run
+    EXPECT_EQ(msg.count(), 0);
+}
+
+TEST_F(DriveTest, ClosingDuringARunAsksWithTheTimerStopped)
 {
     openMap();
     settings(QStringLiteral("0"), QStringLiteral("0"));
     fill(5, 0);
     w->Drive_Click(0);
-    w->DriveTimer_Timer();
-    QPointer<DriveForm> first = stopWindow();
-    w->Drivr_Menu_Open();
-    EXPECT_FALSE(w->Drive[0]->isEnabled());
-    EXPECT_FALSE(w->Drive[1]->isEnabled());
-    // A start that still arrives is refused: same window, same direction, same row.
-    w->Drive_Click(1);
-    EXPECT_EQ(stopWindow(), first.data());
-    EXPECT_EQ(w->DriveTimer->property("Tag").toString(), QStringLiteral("0"));
-    EXPECT_EQ(General::SelTraceIndex, 1);
-    // Once stopped, a new start runs with a new stop window.
-    first->Command1->click();
-    w->Drivr_Menu_Open();
-    EXPECT_TRUE(w->Drive[1]->isEnabled());
-    w->Drive_Click(1);
+    ASSERT_TRUE(w->DriveTimer->isActive());
+    w->Set_UpDateFlg();
+    bool armedWhileAsked = true;
+    msg.whileShown = [&](const TestSupport::Message&) { armedWhileAsked = w->DriveTimer->isActive(); };
+    msg.answer(Vb::No);
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(msg.count(), 1);
+    EXPECT_FALSE(armedWhileAsked);
+    // Kept open: the run goes on.
+    EXPECT_TRUE(w->DriveTimer->isActive());
     EXPECT_TRUE(w->DriveRunning());
     EXPECT_TRUE(stopWindowShown());
-    EXPECT_NE(stopWindow(), first.data());
-    EXPECT_EQ(General::SelTraceIndex, 4);
-    EXPECT_EQ(w->DriveTimer->property("Tag").toString(), QStringLiteral("1"));
-    EXPECT_EQ(msg.count(), 0);
+    msg.whileShown = nullptr;
+    w->setUpDateFlg(false);
 }
 
 TEST_F(DriveTest, EmptyTrackOpensAndClosesAtTheFirstTick)

@@ -2,20 +2,32 @@
 // boxes' keys, and the map boundary (eightieths here, tenths on the maps).
 #include "tests/tracks/TrackFixture.h"
 #include "tests/support/CommonMenus.h"
+#include "tests/support/WhenShown.h"
 
 #include "core/Coords.h"
 #include "core/MsgBox.h"
+#include "core/Paths.h"
 #include "core/Settings.h"
+#include "core/forms/ConfigForm.h"
+#include "core/forms/MDIForm1.h"
+#include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
+#include "tests/support/WhenShown.h"
 #include "tracks/TrackEdit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <memory>
 
 using namespace TrackTest;
 
@@ -160,6 +172,25 @@ TEST_F(PointProp2Test, BoxesFollowTheCurrentRowAfterAddInsertAndDelete)
     }
 }
 
+TEST_F(PointProp2Test, DeletingEveryRowLeavesTheWindowAlone)
+{
+    fill(3, 2);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    const QStringList shown = boxes(p);
+    const QString title = p->PointFrame->title();
+    ASSERT_EQ(title, QStringLiteral("軌跡地点 No.3"));
+    selectRows({0, 1, 2});
+    msg.answer(Vb::Yes);
+    p->Edit_Dell_Click();
+    ASSERT_EQ(w->Model->rowCount(), 0);
+    // No row to show: nothing of a row that is gone is filled in.
+    EXPECT_EQ(boxes(p), shown);
+    EXPECT_EQ(p->PointFrame->title(), title);
+    w->SetPointProp();
+    EXPECT_EQ(boxes(p), shown);
+}
+
 TEST_F(PointProp2Test, AddingStopsAt3000Rows)
 {
     fill(150, 10);
@@ -227,6 +258,19 @@ TEST_F(PointProp2Test, PositionBoxesTakeDigitsAndControlKeysOnly)
     QApplication::sendEvent(sec, &in);
     QCoreApplication::processEvents();
     EXPECT_EQ(sec->selectedText(), sec->text());
+}
+
+TEST_F(PointProp2Test, PositionBoxesTakeNoInputMethodText)
+{
+    // Composed full-width text would pass by the key filter and its beep.
+    fill(1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(p->PosiDataN(i)->testAttribute(Qt::WA_InputMethodEnabled)) << i;
+        EXPECT_FALSE(p->PosiDataE(i)->testAttribute(Qt::WA_InputMethodEnabled)) << i;
+        EXPECT_FALSE(w->PosiDataN(i)->testAttribute(Qt::WA_InputMethodEnabled)) << i;
+    }
 }
 
 TEST_F(PointProp2Test, MapButtonsHandTenthsAndTransfersComeBackAsEightieths)
@@ -298,7 +342,9 @@ TEST_F(PointProp2Test, MapButtonWithoutTheDefaultMapSaysWhy)
     PointProp2* p = openProp();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->MapView->isEnabled());
-    EXPECT_FALSE(p->Tool_MapFan_Active->isEnabled());
+    // The menus keep their designed state until Check_Tool runs: the button
+    // asks whether the map can be shown, not what the menu item says.
+    EXPECT_TRUE(p->Tool_MapFan_Active->isEnabled());
     msg.answer(Vb::OK);
     p->MapView_Click();
     ASSERT_EQ(msg.count(), 1);
@@ -351,6 +397,92 @@ TEST_F(PointProp2Test, ActivationPlacementAndClosing)
     EXPECT_EQ(General::GetSetting("TrPntTop", ""), QString::number(Twips::FromPixels(Twips::ToPixels(2880))));
 }
 
+TEST_F(PointProp2Test, InTheMainWindowItShowsItsOwnMenusAndItsSettingsRunItsCheckTool)
+{
+    // ProAtlas is set up (its control file comes with the program); no
+    // MapFan and no tool paths.
+    pf.writeIni("[Settings]\nProAtrasPath=/opt/pa/pa.exe\n");
+    auto frame = std::make_unique<MDIForm1>();
+    frame->show();
+    fill(2);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(p->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    frame->MDIClient->setActiveSubWindow(sub);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frame->MDIClient->activeSubWindow(), sub);
+
+    QStringList menus;
+    for (QAction* a : frame->FrameMenuBar()->actions())
+        menus << a->objectName();
+    EXPECT_EQ(menus, (QStringList{"File_Menu", "Edit_Menu", "Tool_Menu", "mnuOver", "mnuWindow", "Help_Menu"}));
+    struct Item {
+        const char* name;
+        const char* caption;
+        const char* keys;
+    };
+    const Item items[] = {
+        {"File_End", "閉じる(&X)", ""},
+        {"Edit_Add", "追加(&A)", "Ctrl+Ins"},
+        {"Edit_Ins", "挿入(&I)", "Shift+Ins"},
+        {"Edit_Dell", "削除(&D)", "Shift+Del"},
+        {"Edit_Next", "次のデータへ(&N)", "Ctrl+F"},
+        {"Edit_Back", "前のデータへ(&B)", "Ctrl+B"},
+        {"Tool_MapFan_Menu", "MapFan", ""},
+        {"Tool_MapFan_Active", "MapFanの地図表示(&E)...", ""},
+        {"Tool_MapFan", "MapFanの起動(&M)", ""},
+        {"Tool_Atras_Menu", "ProAtras", ""},
+        {"Tool_Atras_Map", "ProAtrasの地図表示(&P)...", ""},
+        {"Tool_Atras", "ProAtrasの起動(&A)...", ""},
+        {"Tool_Config", "環境設定(&C)...", ""},
+    };
+    for (const Item& it : items) {
+        QAction* a = MenuFactory::Item(p->MenuBar, QLatin1String(it.name));
+        ASSERT_NE(a, nullptr) << it.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(it.caption)) << it.name;
+        EXPECT_EQ(a->shortcut(), QKeySequence(QLatin1String(it.keys))) << it.name;
+        // The designed state until Check_Tool runs: all enabled (Back
+        // follows the current row, below).
+        if (QLatin1String(it.name) != QLatin1String("Edit_Back")) {
+            EXPECT_TRUE(a->isEnabled()) << it.name;
+        }
+    }
+    EXPECT_EQ(MenuFactory::Item(p->MenuBar, QStringLiteral("Tool_MapFan_Active"))->parent(),
+              p->MenuBar->findChild<QMenu*>(QStringLiteral("Tool_MapFan_Menu")));
+    // Row 1 of 2 is current: Back is off, Next on.
+    EXPECT_FALSE(p->Edit_Back->isEnabled());
+    EXPECT_TRUE(p->Edit_Next->isEnabled());
+    if (qEnvironmentVariableIsSet("TRELLIS_GRAB"))
+        frame->grab().save(qEnvironmentVariable("TRELLIS_GRAB"));
+
+    // The settings dialog, closed: this window's Check_Tool follows.
+    TestSupport::WhenShown<ConfigForm>([](ConfigForm* f) { f->CancelCommand->click(); });
+    MenuFactory::Item(p->MenuBar, QStringLiteral("Tool_Config"))->trigger();
+    const auto enabled = [p](const char* name) { return MenuFactory::Item(p->MenuBar, QLatin1String(name))->isEnabled(); };
+    EXPECT_FALSE(enabled("Tool_MapFan_Menu"));  // no MapFan path
+    EXPECT_FALSE(enabled("Tool_Kiseki"));
+    EXPECT_FALSE(enabled("Tool_BinEdit"));
+    EXPECT_FALSE(enabled("Tool_Opning"));
+    EXPECT_TRUE(enabled("Tool_Atras_Menu"));
+    EXPECT_TRUE(enabled("Tool_Atras_Map"));
+    EXPECT_TRUE(p->MapView->isEnabled());
+
+    // Without the ProAtlas control file the next Check_Tool takes the
+    // ProAtlas items and the map button away.
+    ASSERT_TRUE(QFile::remove(Paths::Resolve(Paths::SystemPath(), QStringLiteral("patlsctr.ocx"))));
+    TestSupport::WhenShown<ConfigForm>([](ConfigForm* f) { f->CancelCommand->click(); });
+    MenuFactory::Item(p->MenuBar, QStringLiteral("Tool_Config"))->trigger();
+    EXPECT_FALSE(enabled("Tool_Atras_Menu"));
+    EXPECT_FALSE(enabled("Tool_Atras"));
+    EXPECT_FALSE(enabled("Tool_Atras_Map"));
+    EXPECT_FALSE(p->MapView->isEnabled());
+
+    Windows::Unload(Windows::PointProp2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame.reset();
+}
+
 TEST_F(PointProp2Test, AFailedMapRequestIsToldOnceByTheEditorAndThisWindow)
 {
     // The real dispatch, with no map window that can be loaded.
@@ -397,4 +529,12 @@ TEST_F(PointProp2Test, CommonMenuItemsDoWhatTheirTableSays)
     PointProp2* p = openProp();
     ASSERT_NE(p, nullptr);
     TestSupport::CheckCommonMenuItems(pf, p);
+}
+
+TEST_F(PointProp2Test, TabWalksTheLatitudeBoxesThenTheLongitudeBoxes)
+{
+    fill(1);
+    PointProp2* p = openProp();
+    ASSERT_NE(p, nullptr);
+    TestSupport::ExpectPositionTabOrder(p);
 }

@@ -4,6 +4,7 @@
 
 #include "core/FileTypes.h"
 #include "core/MsgBox.h"
+#include "core/TrackCodec.h"
 #include "core/Settings.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "tracks/forms/FileSelectForm2.h"
@@ -547,4 +548,56 @@ TEST_F(TrackFileCommandsTest, CloseCommandAsksAboutChanges)
     EXPECT_EQ(Windows::Find(Windows::TraceEditor), nullptr);
     EXPECT_FALSE(General::TraceEditOpen);
     w = nullptr;
+}
+
+TEST_F(TrackFileCommandsTest, AfterARefusedReadWhatIsSavedReadsBackAsATrack)
+{
+    // A file named as a track that holds another data type.
+    const QString ng = put(QStringLiteral("NG.TRC"), TrackBytes(QStringLiteral("他種"), 3, "PONT1.01"));
+    const QString ngCaption = QStringLiteral("走行軌跡 - *NG*") + ng + QStringLiteral(" *NG* -");
+    enum class How { Open, ReplacingDrop, AppendingDrop };
+    const How hows[] = {How::Open, How::ReplacingDrop, How::AppendingDrop};
+    for (How how : hows) {
+        SCOPED_TRACE(static_cast<int>(how));
+        const QString own = put(QStringLiteral("OWN.TRC"), TrackBytes(QStringLiteral("自分"), 2));
+        w->FirstProc = true;
+        if (how == How::AppendingDrop)
+            General::CommandFile = own;  // the editor holds its own file
+        startNew();
+        const QString caption = w->windowTitle();
+        msg.clear();
+        msg.answer(Vb::OK);
+        switch (how) {
+        case How::Open: openThroughSelector(ng); break;
+        case How::ReplacingDrop: w->ListView1_DragDrop({ng}, Qt::NoModifier); break;
+        case How::AppendingDrop: w->ListView1_DragDrop({ng}, Qt::ShiftModifier); break;
+        }
+        ASSERT_EQ(msg.count(), 1);
+        EXPECT_EQ(msg.last().text, kRefused);
+        EXPECT_EQ(w->Track().DataType, QStringLiteral("TRAC1.00"));
+        EXPECT_EQ(w->StatusBar1->panelText("Version"), QStringLiteral("TRAC1.00"));
+        if (how == How::AppendingDrop) {
+            // Nothing was appended: the track, its file and caption stay.
+            EXPECT_EQ(w->Model->rowCount(), 2);
+            EXPECT_EQ(General::TraceFilePath, own);
+            EXPECT_EQ(w->windowTitle(), caption);
+            EXPECT_FALSE(w->UpDateFlg());
+        } else {
+            EXPECT_EQ(w->windowTitle(), ngCaption);
+            EXPECT_TRUE(General::TraceFilePath.isEmpty());
+        }
+
+        w->DataAdd();
+        const QString saved = how == How::AppendingDrop ? own : trace + QStringLiteral("/SAVED.TRC");
+        if (how != How::AppendingDrop)
+            dlg.choose(saved);
+        w->File_Save_Click();
+        General::TrackList back;
+        ASSERT_TRUE(General::TraceDataRead(back, saved));
+        EXPECT_EQ(back.DataType, QStringLiteral("TRAC1.00"));
+        EXPECT_EQ(back.count(), w->Track().count());
+        EXPECT_EQ(ReadAll(ng).left(8), QByteArray("PONT1.01"));
+        w->setUpDateFlg(false);
+    }
+    dlg.expectAllUsed();
 }

@@ -1,6 +1,7 @@
 // The track file selector FileSelectForm2 and the file properties dialog
 // FileProp2.
 #include "tests/tracks/TrackFilesFixture.h"
+#include "tests/support/WhenShown.h"
 
 #include "core/MsgBox.h"
 #include "core/forms/DirListBox.h"
@@ -8,10 +9,12 @@
 #include "tracks/forms/FileProp2.h"
 #include "tracks/forms/FileSelectForm2.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
@@ -274,4 +277,44 @@ TEST_F(TrackPropertiesTest, EnterInTheNameMovesOnInsteadOfPressingOk)
     EXPECT_EQ(w->Track().GroupName, QStringLiteral("新規軌跡"));
     d.Command2->click();
     EXPECT_FALSE(w->UpDateFlg());
+}
+
+TEST_F(TrackPropertiesTest, TheHintArrowStandsOverTheTenthFullWidthCharacter)
+{
+    FileProp2 d(w, w);
+    d.show();
+    QCoreApplication::processEvents();
+    const QFontMetrics box = d.GroupName->fontMetrics();
+    const int one = box.horizontalAdvance(QChar(0x3042));
+    const int arrow = d.Label16_2->fontMetrics().horizontalAdvance(QChar(0x2193));
+    const int arrowMiddle = d.Label16_2->mapTo(&d, QPoint(0, 0)).x() + arrow / 2;
+    const int boxLeft = d.GroupName->mapTo(&d, QPoint(0, 0)).x();
+    // Between the ninth and the end of the tenth character (the box's frame
+    // and margin come first).
+    EXPECT_GE(arrowMiddle - boxLeft, 9 * one);
+    EXPECT_LE(arrowMiddle - boxLeft, 10 * one + 8);
+    EXPECT_GE(d.GroupName->width(), 10 * one);
+    EXPECT_TRUE(d.Label16_2->font().bold());
+    if (qEnvironmentVariableIsSet("TRELLIS_GRAB"))
+        d.grab().save(qEnvironmentVariable("TRELLIS_GRAB"));
+}
+
+TEST_F(TrackSelectorTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
+{
+    put(QStringLiteral("A.TRC"), TrackBytes(QStringLiteral("一"), 1));
+    const QString second = put(QStringLiteral("B.TRC"), TrackBytes(QStringLiteral("二"), 2));
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "double-click");
+        FileSelectForm2 d;
+        d.show();
+        d.FileList->setCurrentRow(1);
+        General::SelectFileName.clear();
+        if (enter)
+            TestSupport::PressKey(d.FileList, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            TestSupport::DoubleClickRow(d.FileList, 1);
+        EXPECT_EQ(General::SelectFileName, second);
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.isVisible());
+    }
 }

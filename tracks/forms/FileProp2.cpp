@@ -16,16 +16,8 @@ FileProp2::FileProp2(Wendlock2* editor, QWidget* parent)
                    {QStringLiteral("TRAC1.00"), QStringLiteral("TRAC1.00")},
                    QStringLiteral("走行軌跡名："),
                    QStringLiteral("Label16_2")});
-    QFont bold = Label16_2->font();
-    bold.setBold(true);
-    bold.setUnderline(true);
-    Label16_2->setFont(bold);
-    Label16_2->setForegroundRole(QPalette::Highlight);
     CountText->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-
-    // The arrow of the hint ends where ten full-width characters end.
-    GroupName->setMinimumWidth(fontMetrics().horizontalAdvance(QString(10, QChar(0x3042))) + 12);
-    layOut()->addWidget(Label16_2, 1, 1, 1, 3);
+    placeMark(layOut());
 
     enableOkOnChange(false);
     connect(Command1, &QPushButton::clicked, this, &FileProp2::Command1_Click);

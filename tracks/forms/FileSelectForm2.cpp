@@ -95,6 +95,7 @@ void FileSelectForm2::buildControls()
     connect(FileList, &QListWidget::currentRowChanged, this, [this] { FileList_Click(); });
     connect(FileList, &QListWidget::itemClicked, this, [this] { FileList_Click(); });
     connect(OKCommand, &QPushButton::clicked, this, &FileSelectForm2::OKCommand_Click);
+    FolderLists::OpenOnActivate(FileList, OKCommand);
     connect(CancelCommand, &QPushButton::clicked, this, &FileSelectForm2::CancelCommand_Click);
 }
 

@@ -132,26 +132,17 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    File_End = WindowKit::MakeAction(this, QStringLiteral("File_End"), QStringLiteral("閉じる(&X)"));
-    Edit_Add = WindowKit::MakeAction(this, QStringLiteral("Edit_Add"), QStringLiteral("追加(&A)"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    Edit_Ins = WindowKit::MakeAction(this, QStringLiteral("Edit_Ins"), QStringLiteral("挿入(&I)"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    Edit_Dell = WindowKit::MakeAction(this, QStringLiteral("Edit_Dell"), QStringLiteral("削除(&D)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    Edit_Next = WindowKit::MakeAction(this, QStringLiteral("Edit_Next"), QStringLiteral("次のデータへ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    Edit_Back = WindowKit::MakeAction(this, QStringLiteral("Edit_Back"), QStringLiteral("前のデータへ(&B)"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    QPointer<PointProp2> self(this);
+    MenuFactory::AddPropertyMenus(this, *this, [self] {
+        if (self)
+            self->Check_Tool();
+    });
+    layout->setMenuBar(MenuBar);
+    MenuFactory::ConnectPropertyMenus(this);
     auto* cancel = WindowKit::MakeAction(this, QStringLiteral("CancelKey"), QString(), QKeySequence(Qt::Key_Escape));
-    for (QAction* a : {File_End, Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back, cancel})
-        addAction(a);
-    buildMenus(layout);
+    addAction(cancel);
 
-    connect(File_End, &QAction::triggered, this, [this] { Command2_Click(); });
     connect(cancel, &QAction::triggered, this, [this] { Command2_Click(); });
-    connect(Edit_Add, &QAction::triggered, this, [this] { Edit_Add_Click(); });
-    connect(Edit_Ins, &QAction::triggered, this, [this] { Edit_Ins_Click(); });
-    connect(Edit_Dell, &QAction::triggered, this, [this] { Edit_Dell_Click(); });
-    connect(Edit_Next, &QAction::triggered, this, [this] { Edit_Next_Click(); });
-    connect(Edit_Back, &QAction::triggered, this, [this] { Edit_Back_Click(); });
-    connect(Tool_MapFan_Active, &QAction::triggered, this, [this] { Tool_MapFan_Active_Click(); });
-    connect(Tool_Atras_Map, &QAction::triggered, this, [this] { Tool_Atras_Map_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(BackCommand, &QPushButton::clicked, this, [this] { BackCommand_Click(); });
@@ -166,37 +157,14 @@ PointProp2::PointProp2(QWidget* parent) : QWidget(parent)
     loadLeft_ = ChildPlacement::SettingTwips(QStringLiteral("TrPntLeft"));
     loadTop_ = ChildPlacement::SettingTwips(QStringLiteral("TrPntTop"));
     Command1->setEnabled(false);
-    // The map items and the map button follow what is installed from the
-    // start, so that the button never asks for a map that cannot be shown.
-    Check_MapTool();
+    // The menus keep their designed state until Check_Tool runs.
+    MapView->setEnabled(General::MapFanAvailable() || General::AtrasAvailable());
     MapView->setToolTip(General::GetMapView() == QLatin1String("0") ? QStringLiteral("MapFanの簡易地図")
                                                                      : QStringLiteral("ProAtrasの簡易地図"));
     CheckDataCount();
 }
 
 PointProp2::~PointProp2() = default;
-
-void PointProp2::buildMenus(QLayout* layout)
-{
-    MenuBar = new QMenuBar(this);
-    MenuBar->setObjectName(QStringLiteral("MenuBar"));
-    layout->setMenuBar(MenuBar);
-    QMenu* file = MenuFactory::AddMenu(MenuBar, QStringLiteral("File_Menu"), QStringLiteral("ﾌｧｲﾙ(&F)"));
-    file->addAction(File_End);
-    QMenu* edit = MenuFactory::AddMenu(MenuBar, QStringLiteral("Edit_Menu"), QStringLiteral("編集(&E)"));
-    for (QAction* a : {Edit_Add, Edit_Ins, Edit_Dell, Edit_Next, Edit_Back})
-        edit->addAction(a);
-
-    // The menus every child window repeats, this window's map items in the
-    // map submenus.
-    QPointer<PointProp2> self(this);
-    const MenuFactory::MapViewItems maps = MenuFactory::AddCommonMenusWithMapView(MenuBar, this, [self] {
-        if (self)
-            self->Check_Tool();
-    });
-    Tool_MapFan_Active = maps.mapFanActive;
-    Tool_Atras_Map = maps.atrasMap;
-}
 
 Wendlock2* PointProp2::editor() const { return WindowAs<Wendlock2>(Windows::TraceEditor); }
 
@@ -230,26 +198,14 @@ void PointProp2::CheckDataCount()
 
 void PointProp2::Check_MapTool()
 {
-    MapView->setEnabled(false);
-    const bool fan = General::MapFanAvailable();
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_MapFan_Menu"), fan);
-    Tool_MapFan_Active->setEnabled(fan);
-    const bool atrasPath = !General::GetAtrasPath().isEmpty();
-    const bool atras = General::AtrasAvailable();
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Atras_Menu"), atras);
-    if (atrasPath && !atras)
-        WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Atras"), false);
-    Tool_Atras_Map->setEnabled(atras);
-    if (fan || atras)
-        MapView->setEnabled(true);
+    const MenuFactory::MapToolState state = MenuFactory::CheckMapTool(MenuBar);
+    MapView->setEnabled(state.mapFan || state.atras);
 }
 
 void PointProp2::Check_Tool()
 {
-    Check_MapTool();
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Kiseki"), !General::GetKisekiPath().isEmpty());
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_BinEdit"), !General::GetBinEditPath().isEmpty());
-    WindowKit::SetEnabledByName(this, QStringLiteral("Tool_Opning"), !General::GetGifEditPath().isEmpty());
+    const MenuFactory::MapToolState state = MenuFactory::CheckTool(MenuBar);
+    MapView->setEnabled(state.mapFan || state.atras);
 }
 
 void PointProp2::Command1_Click()

@@ -5,6 +5,7 @@
 // eightieths of a second; the map windows get and give tenths.
 #pragma once
 
+#include "core/forms/MenuFactory.h"
 #include "core/forms/Windows.h"
 
 #include <QWidget>
@@ -12,13 +13,14 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
 class Wendlock2;
 
-class PointProp2 : public QWidget, public IMapCaller, public IActivation {
+// The menu bar and its items (File_End, Edit_Add, ..., Tool_Atras_Map) come
+// from MenuFactory::PropertyMenus.
+class PointProp2 : public QWidget, public MenuFactory::PropertyMenus, public IMapCaller, public IActivation {
     Q_OBJECT
 public:
     explicit PointProp2(QWidget* parent = nullptr);
@@ -56,7 +58,8 @@ public:
     // the sub-second parts turned into tenths.
     QStringList MapTexts() const;
 
-    // Controls.
+    // Controls (the menu bar's menus move into the main window's bar while
+    // this window is active).
     QGroupBox* PointFrame = nullptr;
     QLabel* Label15[2] = {};
     QLabel* Label14[8] = {};
@@ -68,18 +71,8 @@ public:
     QPushButton* InsCommand = nullptr;
     QPushButton* MapView = nullptr;
 
-    QMenuBar* MenuBar = nullptr;
-    QAction* File_End = nullptr;
-    QAction* Edit_Add = nullptr;
-    QAction* Edit_Ins = nullptr;
-    QAction* Edit_Dell = nullptr;
-    QAction* Edit_Next = nullptr;
-    QAction* Edit_Back = nullptr;
-    QAction* Tool_MapFan_Active = nullptr;
-    QAction* Tool_Atras_Map = nullptr;
 
 protected:
-    void buildMenus(QLayout* layout);
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;

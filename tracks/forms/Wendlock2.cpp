@@ -475,9 +475,10 @@ void Wendlock2::Edit_FileAdd_Click()
 void Wendlock2::SetPointProp()
 {
     auto* prop = WindowAs<PointProp2>(Windows::PointProp2);
-    if (!prop)
-        return;
     const int r = General::SelTraceIndex;
+    // Only a row the track has (after every row is deleted there is none).
+    if (!prop || r < 0 || r >= RowCount())
+        return;
     prop->PointFrame->setTitle(QStringLiteral("軌跡地点 No.") + QString::number(r + 1));
     const QStringList n = TrackEdit::BoxTexts(track_.PosiDataNList.value(r), false);
     const QStringList e = TrackEdit::BoxTexts(track_.PosiDataEList.value(r), true);
@@ -581,17 +582,22 @@ void Wendlock2::SaveWindowLayout()
 
 void Wendlock2::closeEvent(QCloseEvent* event)
 {
+    // No step of the driving demonstration runs under the question; when
+    // the editor stays open the run goes on.
+    const bool stepPending = DriveTimer->isActive();
+    DriveTimer->stop();
     if (upDateFlg_) {
         const int a = MsgBox(QStringLiteral("走行軌跡データが変更されています。\r"
                                             "終了すると変更したデータが保存されませんが\rよろしいですか？"),
                              Vb::YesNo | Vb::Question | Vb::DefaultButton2);
         if (a == Vb::No) {
+            if (stepPending)
+                DriveTimer->start();
             event->ignore();
             return;
         }
     }
     // The driving demonstration must not reach a closed editor.
-    DriveTimer->stop();
     DriveStop = true;
     if (DriveStopWindow)
         DriveStopWindow->close();

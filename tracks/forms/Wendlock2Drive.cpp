@@ -92,18 +92,20 @@ void Wendlock2::Drivr_Menu_Open()
         Drive[0]->setText(QStringLiteral("最初から最後まで走行(&F)"));
         Drive[1]->setText(QStringLiteral("最後から最初まで走行(&B)"));
     }
-    // A running demonstration has to end (or be stopped) before the next.
-    const bool on = (General::MapFanViewOpen || General::AtrasViewOpen) && !DriveRunning();
+    // Also while a run goes on: a start restarts it.
+    const bool on = General::MapFanViewOpen || General::AtrasViewOpen;
     Drive[0]->setEnabled(on);
     Drive[1]->setEnabled(on);
 }
 
 void Wendlock2::Drive_Click(int index)
 {
-    if (DriveRunning())
-        return;
-    // The window of a stopped run goes first: its close would stop the new
-    // run otherwise.
+    // A start while a run goes on restarts it in the new direction: the
+    // run's timer and its stop window go first (the window's close would
+    // stop the new run otherwise).
+    DriveTimer->stop();
+    DriveTimer->setInterval(0);
+    driving_ = false;
     if (DriveStopWindow) {
         DriveStopWindow->close();
         DriveStopWindow = nullptr;

@@ -128,9 +128,12 @@ namespace {
 // Reads path into the editor (after the rows present when append is set)
 // and shows it. A file that was read becomes the current file; after a
 // refused or failed read there is none, so that a save asks for a name
-// rather than writing the partial track over the file.
+// rather than writing the partial track over the file. A file refused for
+// its data type leaves the track's own type (a new track's when it
+// replaced the rows), so that whatever is saved next reads back.
 void readTrack(Wendlock2& w, const QString& path, bool append)
 {
+    const QString ownType = w.Track().DataType;
     General::DataLoading = true;
     General::MapTransferring = true;
     if (!append) {
@@ -138,6 +141,20 @@ void readTrack(Wendlock2& w, const QString& path, bool append)
         General::SelTraceIndex = 0;
     }
     const bool ok = General::TraceDataRead(w.Track(), path);
+    const bool refused = !ok && !goodDataType(w.Track().DataType);
+    if (refused && append) {
+        // Nothing was appended: type, file, caption and flag stay.
+        w.Track().DataType = ownType;
+        General::MapTransferring = false;
+        General::DataLoading = false;
+        return;
+    }
+    QString caption = kCaptionHead + QStringLiteral("無題 -");
+    if (refused) {
+        // The caption names the refused file; the data is a new track's.
+        caption = fileCaption(path, w.Track().DataType);
+        w.Track().DataType = kDataType;
+    }
     w.GroupName_Change();
     w.DataTypeChange();
     if (ok) {
@@ -145,9 +162,7 @@ void readTrack(Wendlock2& w, const QString& path, bool append)
         w.SetGetFileInfo();
     } else {
         General::TraceFilePath.clear();
-        // A refused data type names the file in the *NG* form.
-        w.setWindowTitle(goodDataType(w.Track().DataType) ? kCaptionHead + QStringLiteral("無題 -")
-                                                         : fileCaption(path, w.Track().DataType));
+        w.setWindowTitle(caption);
     }
     w.SetListView();
     General::MapTransferring = false;
