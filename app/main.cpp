@@ -1,18 +1,27 @@
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
 #include "discs/forms/DiscWindows.h"
+#include "discs/forms/WWWForm.h"
 #include "maps/forms/MapWindows.h"
 #include "points/forms/PointWindows.h"
+#include "spots/forms/Holiday.h"
 #include "tracks/forms/TrackWindows.h"
 
 #include <QApplication>
 #include <QStringList>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
     // Top-level placement needs X11: prefer xcb when a display exists.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // The page viewer's browser is loaded later, from a plugin: it needs
+    // OpenGL contexts shared from the start, and its sandbox refuses root.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
     QApplication::setApplicationVersion(
@@ -21,7 +30,9 @@ int main(int argc, char* argv[])
     RegisterPointWindows();
     RegisterTrackWindows();
     RegisterDiscWindows();
+    RegisterSpotWindows();
     RegisterMapWindows();
+    RegisterPageViewer();
 
     // The command line is one text: the file to open, quotes allowed.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -1,7 +1,12 @@
 // The track editor's list rebuild (SetListView) at the largest track, 3,000
 // positions: the rebuild alone, and the rebuild with the shown window laid
-// out and painted.
+// out and painted. Then its selection with every other row selected
+// (scattered: one range per row), at 750, 1,500 and 3,000 rows: counting it,
+// deleting it, and selecting it one Ctrl+click at a time; the count the
+// selection model itself offers (selectedRows) beside it for comparison.
 #include "core/General.h"
+#include "core/MsgBox.h"
+#include "core/forms/ListModel.h"
 #include "core/TrackList.h"
 #include "tracks/TrackEdit.h"
 #include "tracks/forms/Wendlock2.h"
@@ -9,6 +14,8 @@
 #include "bench/WidgetBenchMain.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -68,6 +75,79 @@ void BM_RowTexts(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RowTexts)->Unit(benchmark::kMicrosecond);
+
+// Every other row of the editor's list, as the one selection a user makes.
+QItemSelection everyOtherRow(const Wendlock2& w)
+{
+    QItemSelection s;
+    for (int r = 0; r < w.Model->rowCount(); r += 2)
+        s.select(w.Model->index(r, 0), w.Model->index(r, w.Model->columnCount() - 1));
+    return s;
+}
+
+void BM_CountScatteredSelection(benchmark::State& state)
+{
+    Wendlock2 w;
+    fillTrack(w, static_cast<int>(state.range(0)));
+    w.SetListView();
+    w.ListView1->selectionModel()->select(everyOtherRow(w), QItemSelectionModel::ClearAndSelect);
+    for (auto _ : state)
+        w.CheckSelectItemCount();
+    state.counters["selected"] = w.SelectedCount();
+}
+BENCHMARK(BM_CountScatteredSelection)->Arg(750)->Arg(1500)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_CountBySelectedRows(benchmark::State& state)
+{
+    Wendlock2 w;
+    fillTrack(w, static_cast<int>(state.range(0)));
+    w.SetListView();
+    w.ListView1->selectionModel()->select(everyOtherRow(w), QItemSelectionModel::ClearAndSelect);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.ListView1->selectionModel()->selectedRows().size());
+}
+BENCHMARK(BM_CountBySelectedRows)->Arg(750)->Arg(1500)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_DeleteScatteredSelection(benchmark::State& state)
+{
+    SetMsgBoxHandler([](const QString&, int, const QString&) { return static_cast<int>(Vb::Yes); });
+    Wendlock2 w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillTrack(w, static_cast<int>(state.range(0)));
+        General::SelTraceIndex = 0;
+        w.SetListView();
+        w.ListView1->selectionModel()->select(everyOtherRow(w), QItemSelectionModel::ClearAndSelect);
+        state.ResumeTiming();
+        w.DataDell();
+    }
+    state.counters["left"] = w.Track().count();
+    SetMsgBoxHandler([](const QString&, int, const QString&) { return static_cast<int>(Vb::OK); });
+}
+BENCHMARK(BM_DeleteScatteredSelection)->Arg(750)->Arg(1500)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// Every other row Ctrl+clicked, each click counted as the editor counts it
+// when the mouse button goes up; the time is for all clicks.
+void BM_SelectOneClickAtATime(benchmark::State& state)
+{
+    Wendlock2 w;
+    fillTrack(w, static_cast<int>(state.range(0)));
+    w.SetListView();
+    QItemSelectionModel* sm = w.ListView1->selectionModel();
+    for (auto _ : state) {
+        sm->clearSelection();
+        for (int r = 0; r < w.Model->rowCount(); r += 2) {
+            sm->select(w.Model->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            if (state.range(1) != 0)
+                w.CheckSelectItemCount();
+        }
+    }
+}
+// Second argument 0: the clicks alone, what the selection model itself
+// costs without the editor's count.
+BENCHMARK(BM_SelectOneClickAtATime)
+    ->ArgsProduct({{750, 1500, 3000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -248,7 +248,8 @@ bool IsSafeWaveName(const QString& name, const QString& programFolder)
         if (name.compare(own, Qt::CaseInsensitive) == 0)
             return false;
     }
-    const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString exe =
+        QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
     if (!exe.isEmpty() && name.compare(exe, Qt::CaseInsensitive) == 0)
         return false;
     // Whatever else stands there under that name must be a plain file.

@@ -3,7 +3,6 @@
 #include "core/Coords.h"
 #include "core/FieldCodecs.h"
 
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -127,28 +126,51 @@ bool InsertRow(General::TrackList& t, int p)
 
 int DeleteRows(General::TrackList& t, const QList<int>& rows)
 {
-    const QSet<int> gone(rows.begin(), rows.end());
-    int removed = 0;
-    const int n = static_cast<int>(t.PointName.size());
-    QStringList names, lat, lon;
-    names.reserve(n);
-    lat.reserve(n);
-    lon.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        if (gone.contains(i)) {
-            ++removed;
-            continue;
-        }
-        names.append(t.PointName.at(i));
-        lat.append(t.PosiDataNList.value(i));
-        lon.append(t.PosiDataEList.value(i));
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    QList<std::pair<int, int>> runs;
+    for (int r : sorted) {
+        if (!runs.isEmpty() && r <= runs.last().second + 1)
+            runs.last().second = std::max(runs.last().second, r);
+        else
+            runs.append({r, r});
     }
-    if (removed == 0)
+    return DeleteRuns(t, runs);
+}
+
+int DeleteRuns(General::TrackList& t, const QList<std::pair<int, int>>& runs)
+{
+    const int n = static_cast<int>(t.PointName.size());
+    const bool any = std::any_of(runs.begin(), runs.end(),
+                                 [n](const std::pair<int, int>& r) { return r.second >= 0 && r.first < n; });
+    if (!any)
         return 0;
-    t.PointName = std::move(names);
-    t.PosiDataNList = std::move(lat);
-    t.PosiDataEList = std::move(lon);
-    return removed;
+    // The three lists close up behind the rows that go; what stays keeps its
+    // order. A position list shorter than the names counts empty texts.
+    t.PosiDataNList.resize(std::max<qsizetype>(n, t.PosiDataNList.size()));
+    t.PosiDataEList.resize(std::max<qsizetype>(n, t.PosiDataEList.size()));
+    int write = 0;
+    int read = 0;
+    const auto keepUpTo = [&](int end) {
+        for (; read < end; ++read, ++write) {
+            if (write != read) {
+                t.PointName[write] = std::move(t.PointName[read]);
+                t.PosiDataNList[write] = std::move(t.PosiDataNList[read]);
+                t.PosiDataEList[write] = std::move(t.PosiDataEList[read]);
+            }
+        }
+    };
+    for (const auto& [first, last] : runs) {
+        const int from = std::clamp(first, read, n);
+        const int to = std::clamp(last + 1, from, n);
+        keepUpTo(from);
+        read = to;
+    }
+    keepUpTo(n);
+    t.PointName.resize(write);
+    t.PosiDataNList.resize(write);
+    t.PosiDataEList.resize(write);
+    return n - write;
 }
 
 bool Reverse(General::TrackList& t)

@@ -4,6 +4,8 @@
 // call these.
 #pragma once
 
+#include <utility>
+
 #include "core/TrackList.h"
 
 #include <QList>
@@ -61,6 +63,10 @@ bool InsertRow(General::TrackList& t, int p);
 // Removes the rows given (indexes, any order, out-of-range ones ignored).
 // Returns how many were removed.
 int DeleteRows(General::TrackList& t, const QList<int>& rows);
+// Removes the rows of ascending, disjoint [first, last] runs (a list's
+// selection, SelectionRuns), in one pass over the rows. Returns how many
+// were removed.
+int DeleteRuns(General::TrackList& t, const QList<std::pair<int, int>>& runs);
 
 // Reverses the order of the positions and renames the rows. True when the
 // positions changed.

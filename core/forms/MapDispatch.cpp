@@ -6,11 +6,14 @@
 #include "core/MsgBox.h"
 #include "core/Settings.h"
 #include "core/forms/MapWindow.h"
+#include "core/forms/WindowKit.h"
 #include "core/forms/Windows.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 namespace General {
 
@@ -25,24 +28,14 @@ bool settingIsZero(const QString& key)
 }
 
 // The caller shows the hourglass while the dispatch works and gets its
-// default pointer back on every way out.
-class PointerGuard {
-public:
-    explicit PointerGuard(QWidget* w) : w_(w)
+// pointer back on every way out; without a caller nothing shows it.
+struct CallerWait {
+    explicit CallerWait(QWidget* caller)
     {
-        if (w_)
-            w_->setCursor(Qt::WaitCursor);
+        if (caller)
+            wait.emplace(caller);
     }
-    ~PointerGuard()
-    {
-        if (w_)
-            w_->unsetCursor();
-    }
-    PointerGuard(const PointerGuard&) = delete;
-    PointerGuard& operator=(const PointerGuard&) = delete;
-
-private:
-    QPointer<QWidget> w_;
+    std::optional<WindowKit::WaitCursor> wait;
 };
 
 void setBox(QLineEdit* box, const QString& text)
@@ -153,7 +146,7 @@ MapViewResult MapFanView(QWidget* caller, const MapPosition& pos)
                      QStringLiteral("MapFanの地図ディスクがセットされていることを確認して下さい。")))
         return MapViewResult::Cancelled;
 
-    PointerGuard pointer(caller);
+    const CallerWait pointer(caller);
     MapFanLatText = MapFanLatitudeText(pos);
     MapFanLonText = MapFanLongitudeText(pos);
 
@@ -208,7 +201,7 @@ MapViewResult AtrasView(QWidget* caller, const MapPosition& pos)
                      QStringLiteral("ProAtras97の地図ディスクがセットされていることを確認して下さい。")))
         return MapViewResult::Cancelled;
 
-    PointerGuard pointer(caller);
+    const CallerWait pointer(caller);
     const auto latMs = AtrasMilliseconds(pos.n[0], pos.n[1], pos.n[2], pos.n[3]);
     const auto lonMs = AtrasMilliseconds(pos.e[0], pos.e[1], pos.e[2], pos.e[3]);
     if (!latMs || !lonMs)

@@ -9,6 +9,7 @@ namespace {
 struct Slot {
     Factory factory;
     QPointer<QWidget> window;
+    bool topLevel = false;
 };
 QMap<QString, Slot>& registry()
 {
@@ -58,7 +59,19 @@ QStringList ShutdownOrder()
             PointProp2,  HenshinWave, HolidayE, HolidayW, OvisRom,  WWWForm};
 }
 
-void Register(const QString& name, Factory factory) { registry()[name].factory = std::move(factory); }
+void Register(const QString& name, Factory factory)
+{
+    Slot& slot = registry()[name];
+    slot.factory = std::move(factory);
+    slot.topLevel = false;
+}
+
+void RegisterTopLevel(const QString& name, Factory factory)
+{
+    Slot& slot = registry()[name];
+    slot.factory = std::move(factory);
+    slot.topLevel = true;
+}
 
 void Unregister(const QString& name) { registry().remove(name); }
 
@@ -101,7 +114,7 @@ QWidget* Load(const QString& name)
     if (w->objectName().isEmpty())
         w->setObjectName(name);
     registry()[name].window = w;
-    if (host())
+    if (host() && !registry()[name].topLevel)
         host()(w);
     return w;
 }

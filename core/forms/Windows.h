@@ -42,6 +42,9 @@ using Factory = std::function<QWidget*()>;
 // Registers how a window is made (app/ does this once; tests install fakes).
 void Register(const QString& name, Factory factory);
 void Unregister(const QString& name);
+// The same for a window that stays outside the workspace: the child host
+// never receives it (the page viewer).
+void RegisterTopLevel(const QString& name, Factory factory);
 
 // Adds a new child window to the main window's workspace; set by the main
 // window. Without one, a window is shown on its own.

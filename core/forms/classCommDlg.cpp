@@ -3,6 +3,7 @@
 #include "core/FilePattern.h"
 #include "core/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -158,6 +159,21 @@ QString classCommDlg::ShowDialog(int action)
 }
 
 void classCommDlg::ShowOpen() { filename = ShowDialog(1); }
+
+QString classCommDlg::ShowCsvSave(const QString& proposedName)
+{
+    filename = proposedName;
+    DialogTitle = QStringLiteral("名前を付けて保存");
+    Filter = QStringLiteral("CSVﾌｧｲﾙ(*.csv)|*.csv|すべてのﾌｧｲﾙ (*.*)|*.*");
+    DefaultExt = QStringLiteral(".csv");
+    Flags = Ofn::SaveFlags;
+    ShowSave();
+    // The owner may unload while events run: nothing of this object is
+    // touched after them.
+    const QString chosen = filename;
+    QCoreApplication::processEvents();
+    return chosen;
+}
 
 void classCommDlg::ShowSave() { filename = ShowDialog(2); }
 

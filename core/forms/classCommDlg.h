@@ -54,6 +54,10 @@ public:
 
     void ShowOpen();
     void ShowSave();
+    // The viewers' CSV exports: the save dialog with their title, filter,
+    // extension and flags, proposedName first; the event loop runs once
+    // after it. Returns the chosen path, empty for a cancel.
+    QString ShowCsvSave(const QString& proposedName);
     // 1 acts as ShowOpen, 2 as ShowSave; any other value shows nothing and
     // sets filename to "0".
     void Action(int new_Action);

@@ -8,6 +8,7 @@
 #include "core/forms/WindowKit.h"
 #include "maps/MapControlError.h"
 #include "maps/MapFanText.h"
+#include "maps/forms/MapAdrs.h"
 #include "maps/forms/MapPropertyDialog.h"
 #include "maps/forms/Mapocx.h"
 #include "maps/forms/PositionFrame.h"
@@ -52,7 +53,7 @@ MapFan::MapFan(QWidget* parent)
     : MapFanWindowBase(Windows::MapFan, 60, 915, 7695, 6120, 1095, QStringLiteral("MapFan"),
                        QStringLiteral("MapFanの地図"), parent)
 {
-    Regions.fill(true);
+    buildAddressRow();
     buildMenus();
     loadSettings();
 }
@@ -97,7 +98,11 @@ void MapFan::buildMenus()
         connect(Color_Set[i], &QAction::triggered, this, [this, i] { Color_Set_Click(i); });
     }
     Color_Set[0]->setChecked(true);
-    BuildCommonMenus(QStringLiteral("MapLib32のﾊﾞｰｼﾞｮﾝ情報(&O)..."));
+    Addr_Menu = MenuFactory::AddMenu(MenuBar, QStringLiteral("Addr_Menu"), QStringLiteral("住所変換(&A)"));
+    Addr_Prop = AddItem(Addr_Menu, QStringLiteral("Addr_Prop"), QStringLiteral("ﾌﾟﾛﾊﾟﾃｨ(&P)..."));
+    connect(Addr_Prop, &QAction::triggered, this, [this] { Addr_Prop_Click(); });
+    BuildCommonMenus(QStringLiteral("MapLib32のﾊﾞｰｼﾞｮﾝ情報(&O)..."),
+                     QStringLiteral("iPC住所変換ｺﾝﾄﾛｰﾙのﾊﾞｰｼﾞｮﾝ情報(&R)..."), [this] { addressAbout(); });
 }
 
 void MapFan::loadSettings()
@@ -110,7 +115,7 @@ void MapFan::loadSettings()
     Color_Set_Click(static_cast<int>(General::RoundHalfEven(Settings.Number(QStringLiteral("Color"), QStringLiteral("0")))));
     for (int i = 0; i < 11; ++i)
         if (const auto v = Settings.Boolean(QStringLiteral("DB%1").arg(i + 1), true))
-            Regions[static_cast<size_t>(i)] = *v;
+            AddressControl->setRegion(i, *v);
     SetViewMenu();
     MapBusy = false;
     CheckScale();
@@ -118,6 +123,7 @@ void MapFan::loadSettings()
         hidden->setEnabled(false);
         hidden->setVisible(false);
     }
+    AddrOption_Click();
 }
 
 void MapFan::SetFormData()
@@ -128,7 +134,7 @@ void MapFan::SetFormData()
     WriteSwitches(StoredSwitches);
     Settings.WriteNumber(QStringLiteral("Color"), m->nColor());
     for (int i = 0; i < 11; ++i)
-        Settings.WriteBoolean(QStringLiteral("DB%1").arg(i + 1), Regions[static_cast<size_t>(i)]);
+        Settings.WriteBoolean(QStringLiteral("DB%1").arg(i + 1), AddressControl->Region(i));
 }
 
 void MapFan::SetCaption()

@@ -8,6 +8,11 @@
 
 #include <array>
 
+class MapAdrs;
+class QKeyEvent;
+class QLabel;
+class QRadioButton;
+
 class MapFan : public MapFanWindowBase {
     Q_OBJECT
 public:
@@ -31,8 +36,6 @@ public:
     // The real scale of each scale item (0 for the separators).
     static constexpr std::array<int, 14> MapFanDispScales = {6400000, 0,     3200000, 1600000, 800000, 400000, 200000,
                                                             100000,  50000, 25000,   12500,   6250,   0,      3125};
-    // The eleven region switches of the address search (DB1 to DB11).
-    std::array<bool, 11> Regions{};
 
     QAction* Scale_Select[14] = {};
     QAction* Color_Set[17] = {};
@@ -51,11 +54,34 @@ public:
 
     qint32 ShownScale = 0;
 
+    // --- the address search (MapFanAddress.cpp)
+    // The search mode of the options: locks, colours, tips and the focus.
+    void AddrOption_Click();
+    // The address control's button, Enter in Zcode(1) and AddText.
+    void MapAdrs_Click();
+    // Hands the address to the asker's editable point name.
+    void AddText_DblClick();
+    // "ﾌﾟﾛﾊﾟﾃｨ(&P)...": the region dialog.
+    void Addr_Prop_Click();
+
+    QRadioButton* AddrOption[2] = {};  // "〒", "住所"
+    QLineEdit* Zcode[2] = {};          // 3 and 4 digits
+    QLabel* ZcodeDash = nullptr;
+    QLineEdit* AddText = nullptr;
+    ::MapAdrs* AddressControl = nullptr;
+    QMenu* Addr_Menu = nullptr;
+    QAction* Addr_Prop = nullptr;
+
 protected:
     void onNotify1() override;
     void onNotify4() override;
+    void afterActivate() override { AddrOption_Click(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    void buildAddressRow();
+    void addressAbout();
     void loadSettings();
+    bool zcodeKey(int index, const QKeyEvent* key);
 };

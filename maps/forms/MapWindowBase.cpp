@@ -4,6 +4,7 @@
 #include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/forms/ChildPlacement.h"
+#include "core/forms/Fonts.h"
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
@@ -30,6 +31,7 @@ MapWindowBase::MapWindowBase(const Design& design, QWidget* parent)
 {
     setObjectName(design.name);
     setWindowTitle(QStringLiteral("地図"));
+    setFont(Fonts::MsGothic(9));
 
     Frame = new PositionFrame(design.frameHeight, this);
     Frame->busy = [this] { return MapBusy; };
@@ -51,7 +53,7 @@ MapWindowBase::~MapWindowBase() = default;
 void MapWindowBase::SetMapWidget(QWidget* map)
 {
     map_ = map;
-    // Tab order: the map, then the panel's controls.
+    // Beneath the hidden boxes and the menu bar that share its corner.
     map_->lower();
 }
 

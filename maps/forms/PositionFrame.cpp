@@ -73,7 +73,8 @@ PositionFrame::PositionFrame(int heightTwips, QWidget* parent) : QGroupBox(paren
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
             box->setMaxLength(32767);
             box->setAlignment(Qt::AlignRight);
-            box->setTextMargins(0, 0, 0, 0);
+            // The designed boxes are narrow: no inner padding.
+            box->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
             box->installEventFilter(this);
             Place(box, east ? BoxLeftE[i] : BoxLeftN[i], BoxTop, east && i == 0 ? 375 : 315, BoxHeight);
             connect(box, &QLineEdit::textChanged, this, [this, box, east, i] { boxChanged(box, east, i); });

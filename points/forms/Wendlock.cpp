@@ -13,6 +13,7 @@
 #include "core/forms/MapDispatch.h"
 #include "core/forms/SortCycleProxy.h"
 #include "core/forms/PositionBoxes.h"
+#include "core/forms/SelectionRuns.h"
 #include "core/forms/Twips.h"
 #include "core/forms/WindowKit.h"
 #include "points/PointEdits.h"
@@ -506,15 +507,15 @@ void Wendlock::SetListView()
 void Wendlock::CheckSelectItemCount()
 {
     WindowKit::WaitCursor wait;
-    const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
-    selectedCount_ = static_cast<int>(selected.size());
+    int viewRow = -1;
+    selectedCount_ = SelectionRuns::RowCount(ListView1->selectionModel(), &viewRow);
     const bool one = selectedCount_ == 1;
     if (one && !rebuilding_) {
         // With one row selected, that row is the current point.
-        const int data = proxy_->mapToSource(selected.first()).row();
+        const int data = DataIndexOfRow(viewRow);
         if (data != General::SelPointIndex && validIndex(data)) {
             General::SelPointIndex = data;
-            General::SelItemNo = selected.first().row() + 1;
+            General::SelItemNo = viewRow + 1;
             UpDateForm();
         }
     }
@@ -581,7 +582,7 @@ void Wendlock::ColumnClick(int column)
 
 void Wendlock::showPopup(const QPoint& pos)
 {
-    if (ListView1->selectionModel()->selectedRows().isEmpty())
+    if (!ListView1->selectionModel()->hasSelection())
         return;
     mnuPopup->popup(ListView1->viewport()->mapToGlobal(pos));
 }
@@ -601,8 +602,8 @@ void Wendlock::labelEdited(int dataIndex, const QString& text)
 QList<int> Wendlock::SelectedDataIndexes() const
 {
     QList<int> out;
-    for (const QModelIndex& idx : ListView1->selectionModel()->selectedRows())
-        out.append(proxy_->mapToSource(idx).row());
+    for (int viewRow : SelectionRuns::Rows(SelectionRuns::Runs(ListView1->selectionModel())))
+        out.append(DataIndexOfRow(viewRow));
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -15,6 +15,7 @@
 #include "maps/forms/MapFan.h"
 #include "maps/forms/MapFan2.h"
 #include "maps/forms/MapWindows.h"
+#include "maps/forms/MapAdrs.h"
 #include "maps/forms/Mapocx.h"
 #include "maps/forms/PositionFrame.h"
 #include "points/forms/PointProp.h"
@@ -39,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -292,7 +294,7 @@ TEST_F(MapFanWindowTest, ClosedMaximisedItStoresItsStateButNoPlacement)
     w->Scale_Select[5]->trigger();
     w->Color_Set[3]->trigger();
     w->View_Edg->trigger();
-    w->Regions[4] = false;
+    w->AddressControl->setRegion(4, false);
     w->File_Exit->trigger();
     Flush();
     EXPECT_FALSE(General::MapFanViewOpen);
@@ -322,7 +324,7 @@ TEST_F(MapFanWindowTest, ClosedMaximisedItStoresItsStateButNoPlacement)
     EXPECT_EQ(w->MapControl()->nRealScale(), 400000);
     EXPECT_TRUE(w->Color_Set[3]->isChecked());
     EXPECT_TRUE(w->View_Edg->isChecked());
-    EXPECT_FALSE(w->Regions[4]);
+    EXPECT_FALSE(w->AddressControl->Region(4));
 }
 
 TEST_F(MapFanWindowTest, AStoredPlacementIsUsedAndSmallSizesAreRaised)
@@ -388,7 +390,9 @@ TEST_F(MapFanWindowTest, TheBoxesSelectWhenFullAndEnterMovesOn)
     EXPECT_TRUE(w->PosiDataE(0)->hasFocus());
     w->PosiDataE(3)->setFocus();
     type(w->PosiDataE(3), Qt::Key_Enter, QStringLiteral("\r"));
-    EXPECT_TRUE(w->Frame->SetPosition->hasFocus());
+    EXPECT_EQ(w->PosiDataE(3)->text(), QStringLiteral("1"));
+    // The address row comes next.
+    EXPECT_TRUE(w->AddrOption[0]->hasFocus());
 }
 
 TEST_F(MapFanWindowTest, TransferGoesToTheAskerOnlyWhileAPointIsSelected)

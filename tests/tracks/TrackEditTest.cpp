@@ -147,6 +147,36 @@ TEST(TrackEditRows, DeleteRemovesExactlyTheGivenRows)
     EXPECT_EQ(TrackEdit::DeleteRows(t, {}), 0);
 }
 
+TEST(TrackEditRows, DeleteRunsClosesUpBehindEachRun)
+{
+    struct Case {
+        const char* name;
+        QList<std::pair<int, int>> runs;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"first and last rows", {{0, 0}, {9, 9}}, {"N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        {"scattered", {{1, 1}, {3, 3}, {5, 5}, {7, 7}, {9, 9}}, {"N0", "N2", "N4", "N6", "N8"}},
+        {"a long run", {{2, 7}}, {"N0", "N1", "N8", "N9"}},
+        {"everything", {{0, 9}}, {}},
+        {"past the end", {{8, 40}}, {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackList t = numbered(10);
+        EXPECT_EQ(TrackEdit::DeleteRuns(t, c.runs), 10 - c.kept.size());
+        EXPECT_EQ(t.PosiDataNList, c.kept);
+        QStringList east = c.kept;
+        east.replaceInStrings(QStringLiteral("N"), QStringLiteral("E"));
+        EXPECT_EQ(t.PosiDataEList, east);
+        EXPECT_EQ(t.PointName.size(), c.kept.size());
+    }
+    TrackList t = numbered(3);
+    EXPECT_EQ(TrackEdit::DeleteRuns(t, {}), 0);
+    EXPECT_EQ(TrackEdit::DeleteRuns(t, {{5, 6}}), 0);
+    EXPECT_EQ(t, numbered(3));
+}
+
 TEST(TrackEditRows, ReverseTwiceGivesTheOrderBack)
 {
     TrackList t = rows({"A", "B", "C"}, {"a", "b", "c"});

@@ -13,6 +13,7 @@
 #include "core/forms/ListModel.h"
 #include "core/forms/MapDispatch.h"
 #include "core/forms/PositionBoxes.h"
+#include "core/forms/SelectionRuns.h"
 #include "core/forms/Twips.h"
 #include "core/forms/WindowKit.h"
 #include "tracks/TrackEdit.h"
@@ -273,7 +274,7 @@ void Wendlock2::SetListView()
 void Wendlock2::CheckSelectItemCount()
 {
     rowClicked_ = false;
-    selectedCount_ = static_cast<int>(ListView1->selectionModel()->selectedRows().size());
+    selectedCount_ = SelectionRuns::RowCount(ListView1->selectionModel());
     const bool one = selectedCount_ == 1;
     Edit_Prop->setEnabled(one);
     mnuPopup_Prop->setEnabled(one);
@@ -423,7 +424,8 @@ void Wendlock2::DataDell()
         CheckSelectItemCount();
         return;
     }
-    selectedCount_ = static_cast<int>(ListView1->selectionModel()->selectedRows().size());
+    const QList<std::pair<int, int>> runs = SelectionRuns::Runs(ListView1->selectionModel());
+    selectedCount_ = SelectionRuns::RowCount(runs);
     if (selectedCount_ > 1) {
         if (MsgBox(QStringLiteral("選択されている全てのデータを削除しても宜しいですか?"),
                    Vb::YesNo | Vb::Question | Vb::DefaultButton2) != Vb::Yes)
@@ -432,10 +434,7 @@ void Wendlock2::DataDell()
     int removed = 0;
     {
         WindowKit::WaitCursor wait(this);
-        QList<int> rows;
-        for (const QModelIndex& i : ListView1->selectionModel()->selectedRows())
-            rows.append(i.row());
-        removed = TrackEdit::DeleteRows(track_, rows);
+        removed = TrackEdit::DeleteRuns(track_, runs);
     }
     if (removed > 0)
         Set_UpDateFlg();
