@@ -500,6 +500,7 @@ void ConfigForm::DriveSel_Click(int index)
 void ConfigForm::OKCommand_Click()
 {
     using General::WriteSetting;
+    const General::SettingsBatch batch;  // every key in one save
     // After the fallback to the program folder the stored card path stays,
     // unless the user chose another drive or folder.
     const QString cardPath = (cardPathFellBack_ && !cardFolderChanged_) ? storedCardPath_ : DirList->path();
