@@ -2,7 +2,8 @@
 # Screenshots of the windows a user meets first, under a real X server with a
 # small window manager, as PNG files in OUT (default build-shots/png):
 #   tools/screenshots.sh [OUT] [SCENE...]
-# Scenes: question save about pointprop autoset config fileselect trackselect.
+# Scenes: question save about pointprop autoset config fileselect trackselect
+# mapfan mapfan2 atras areaselect.
 # Needs Xvfb, openbox and ImageMagick (import); installs them when missing.
 # They are needed here only, not to build, run or test the program.
 set -euo pipefail

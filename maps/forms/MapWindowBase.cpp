@@ -53,7 +53,7 @@ MapWindowBase::~MapWindowBase() = default;
 void MapWindowBase::SetMapWidget(QWidget* map)
 {
     map_ = map;
-    // Tab order: the map, then the panel's controls.
+    // Beneath the hidden boxes and the menu bar that share its corner.
     map_->lower();
 }
 

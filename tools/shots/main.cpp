@@ -1,7 +1,8 @@
 // Shows one window of the program as a user meets it, for screenshots under
 // a real X server (tools/screenshots.sh): the program runs over a temporary
 // program folder with a card folder of its own, and the named scene opens.
-//   trelliswick_shots question|save|about|pointprop|autoset|config|fileselect|trackselect
+//   trelliswick_shots question|save|about|pointprop|autoset|config|fileselect|trackselect|
+//                     mapfan|mapfan2|atras|areaselect
 #include "core/FileTypes.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
@@ -10,7 +11,14 @@
 #include "core/forms/Dialogs.h"
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
+#include "core/forms/MapDispatch.h"
 #include "core/forms/Windows.h"
+#include "core/MapPosition.h"
+#include "core/Settings.h"
+#include "maps/forms/AtrasMapBase.h"
+#include "maps/forms/MapFan.h"
+#include "maps/forms/MapWindows.h"
+#include "maps/forms/PAtlsMap.h"
 #include "points/forms/PointWindows.h"
 #include "points/forms/Wendlock.h"
 #include "tracks/forms/FileSelectForm2.h"
@@ -19,7 +27,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -79,6 +90,7 @@ int main(int argc, char* argv[])
     WidgetServices::Install();
     RegisterPointWindows();
     RegisterTrackWindows();
+    RegisterMapWindows();
     MDIForm1 frame;
     frame.StartUp(QString());
     QCoreApplication::processEvents();
@@ -108,6 +120,33 @@ int main(int argc, char* argv[])
             Dialogs::ShowConfigForm(&frame);
         } else if (scene == QLatin1String("fileselect") && points) {
             points->DataFileOpen();
+        } else if (scene.startsWith(QLatin1String("mapfan")) || scene == QLatin1String("areaselect")) {
+            // The current point (東京タワー) on the MapFan map.
+            General::WriteSetting(QStringLiteral("MapFanType"), scene == QLatin1String("mapfan2") ? QStringLiteral("0")
+                                                                                                : QStringLiteral("1"));
+            General::MapDiskChecked = true;
+            General::MapFanView(points, General::MapPositionFromPoint(points->Points().PosiDataNList.value(1),
+                                                                      points->Points().PosiDataEList.value(1)));
+            if (auto* map = WindowAs<MapFan>(Windows::MapFan)) {
+                map->AddText->setText(QStringLiteral("東京都港区"));
+                if (scene == QLatin1String("areaselect"))
+                    QTimer::singleShot(300, map, [map] { map->Addr_Prop->trigger(); });
+            }
+        } else if (scene == QLatin1String("atras")) {
+            // The ProAtlas 98 map with a picked position marked.
+            General::WriteSetting(QStringLiteral("AtrasVer"), QStringLiteral("1"));
+            General::AtrasDiskChecked = true;
+            General::AtrasView(points, General::MapPositionFromPoint(points->Points().PosiDataNList.value(1),
+                                                                     points->Points().PosiDataEList.value(1)));
+            if (auto* map = WindowAs<AtrasMapBase>(Windows::AtrasMap98)) {
+                PAtlsMap* m = map->MapControl();
+                const QPointF at(m->width() / 2.0 - 40, m->height() / 2.0 + 20);
+                for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(t, at, m->mapToGlobal(at), Qt::LeftButton,
+                                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(m, &e);
+                }
+            }
         } else if (scene == QLatin1String("trackselect")) {
             FileSelectForm2 d(&frame);
             d.exec();
