@@ -4,6 +4,7 @@
 #include "discs/forms/WWWForm.h"
 #include "maps/forms/MapWindows.h"
 #include "points/forms/PointWindows.h"
+#include "spots/forms/Holiday.h"
 #include "tracks/forms/TrackWindows.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     RegisterPointWindows();
     RegisterTrackWindows();
     RegisterDiscWindows();
+    RegisterSpotWindows();
     RegisterMapWindows();
     RegisterPageViewer();
 

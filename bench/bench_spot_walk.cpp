@@ -1,9 +1,13 @@
 // The West edition's largest genre (KANK, 12,000 spots) walked from a disc
-// written from the layout tables, as a read and as the CSV export do.
+// written from the layout tables, as a read and as the CSV export do, and
+// the walk filling the shown West viewer's list.
 #include "spots/SpotReader.h"
+#include "spots/forms/Holiday.h"
 #include "tests/spots/SpotDiscFixture.h"
 
-#include <QCoreApplication>
+#include "bench/WidgetBenchMain.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -43,13 +47,28 @@ void BM_KankExport(benchmark::State& state)
 }
 BENCHMARK(BM_KankExport)->Unit(benchmark::kMillisecond);
 
+void BM_KankListFill(benchmark::State& state)
+{
+    HolidayW viewer;
+    viewer.resize(900, 500);
+    viewer.show();
+    QApplication::processEvents();
+    Spots::SpotReader& reader = viewer.Reader();
+    reader.SetOverDrivePath(Disc().path() + QLatin1Char('/'));
+    for (auto _ : state) {
+        viewer.ClearList(0);
+        reader.Walk(2, [&viewer](const Spots::SpotRow& row) {
+            viewer.AppendRow(0, DiscRow{row.columns(), row.picture - 1});
+            return true;
+        });
+        viewer.RefreshList(0);
+        QApplication::processEvents();
+        if (viewer.Rows(0).size() != 12000)
+            state.SkipWithError("fill failed");
+    }
+}
+BENCHMARK(BM_KankListFill)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWidgetBenchmarks(argc, argv); }

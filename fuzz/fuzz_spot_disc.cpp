@@ -27,7 +27,8 @@ const QTemporaryDir& Disc()
 {
     static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz_spot_XXXXXX")
                                                                               : QDir::tempPath() + QStringLiteral("/fuzz_spot_XXXXXX"));
-    static const bool made = QDir().mkpath(dir.path() + QStringLiteral("/search"));
+    // The names as the reader asks for them, so that no folder is listed.
+    static const bool made = QDir().mkpath(dir.path() + QStringLiteral("/Search"));
     Check(made);
     return dir;
 }
@@ -50,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Spots::Edition& edition = west ? Spots::WestEdition() : Spots::EastEdition();
     Spots::SpotReader reader(edition);
     const QString root = Disc().path() + QLatin1Char('/');
-    const QString code = reader.genres().at(g).code.toLower();
-    Write(root + QStringLiteral("search/c_") + code + QStringLiteral(".dat"), index);
-    Write(root + QStringLiteral("search/g_") + code + QStringLiteral(".dat"), spots);
-    Write(root + QStringLiteral("search/p_tel05.dat"), detail);
+    const QString code = reader.genres().at(g).code;
+    Write(root + QStringLiteral("Search/C_") + code + QStringLiteral(".dat"), index);
+    Write(root + QStringLiteral("Search/G_") + code + QStringLiteral(".dat"), spots);
+    Write(root + QStringLiteral("Search/P_tel05.dat"), detail);
     reader.SetOverDrivePath(root);
 
     const int first = reader.genres().at(g).firstImage;
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A detail file gone from under the reader is a fault, not a crash.
     if ((data[0] & 0xF0) != 0x10)
         return 0;
-    QFile::remove(root + QStringLiteral("search/p_tel05.dat"));
+    QFile::remove(root + QStringLiteral("Search/P_tel05.dat"));
     const Spots::SpotReader::WalkResult gone = reader.Walk(g, [](const Spots::SpotRow&) { return true; });
     Check(gone.rows == 0);
     return 0;

@@ -239,9 +239,12 @@ ReadStatus SpotReader::ReadPointData(int spot)
 SpotReader::WalkResult SpotReader::Walk(int g, const std::function<bool(const SpotRow&)>& onRow)
 {
     WalkResult result;
+    ended_ = false;
     auto check = [&](ReadStatus s) {
+        if (s == ReadStatus::Ok && ended_)
+            result.stopped = true;
         if (s == ReadStatus::Ok)
-            return true;
+            return !ended_;
         result.status = s;
         result.message = s == ReadStatus::LevelFailed ? error_ : GeneralReadError();
         return false;
@@ -301,7 +304,7 @@ SpotReader::WalkResult SpotReader::Walk(int g, const std::function<bool(const Sp
                     row.lat = current_.latText();
                     row.lon = current_.lonText();
                     ++result.rows;
-                    if (!onRow(row)) {
+                    if (!onRow(row) || ended_) {
                         result.stopped = true;
                         return result;
                     }

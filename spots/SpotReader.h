@@ -94,8 +94,9 @@ public:
     void SetOverDrivePath(const QString& root);
     const QString& OverDrivePath() const { return root_; }
 
-    // Called once per record read, so that a window can let events run.
-    void setPump(std::function<void()> pump) { pump_ = std::move(pump); }
+    // Called once per record read, so that a window can let events run. A
+    // pump that returns false ends a running walk after that record.
+    void setPump(std::function<bool()> pump) { pump_ = std::move(pump); }
 
     ReadStatus ReadJanruData(int g);
     ReadStatus ReadKenData(int g, int kind);
@@ -115,7 +116,7 @@ public:
     struct WalkResult {
         ReadStatus status = ReadStatus::Ok;
         QString message;     // the level's message, or the general one for a fault
-        bool stopped = false;  // the row handler asked to stop
+        bool stopped = false;  // the row handler or the pump asked to stop
         qint64 rows = 0;     // rows handed to the handler
     };
     // Walks genre g in disc order: kinds, their prefectures, municipalities,
@@ -134,17 +135,18 @@ private:
     // The open file of that kind: during a walk the one it holds open, else
     // `local` opened for this call. Null when it cannot be opened.
     DiscFile* use(int which, const QString& path, DiscFile& local);
-    void pump() const
+    void pump()
     {
-        if (pump_)
-            pump_();
+        if (pump_ && !pump_())
+            ended_ = true;
     }
 
     const Edition* edition_;
     JanruTable genres_;
     QString root_;
     QHash<QString, QString> resolved_;  // disc names found below root_
-    std::function<void()> pump_;
+    std::function<bool()> pump_;
+    bool ended_ = false;
     bool walking_ = false;
     DiscFile held_[3];
     QString error_;

@@ -43,12 +43,43 @@ bool isVolumeRoot(const QString& folder)
 }
 }  // namespace
 
+bool PageOutputAvailable()
+{
+    if (GetSetting(QStringLiteral("OthCheck0"), QStringLiteral("0")) == QLatin1String("1"))
+        return true;
+    MsgBox(QStringLiteral("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰの出力環境がありません。\r環境設定を確認してください。"), Vb::Exclamation);
+    return false;
+}
+
+PageRoute ShowPage(const QString& page)
+{
+    if (GetSetting(QStringLiteral("DocOption"), QStringLiteral("0")) == QLatin1String("0")) {
+        auto* viewer = dynamic_cast<IPageViewer*>(Windows::Load(Windows::WWWForm));
+        if (!viewer)
+            return PageRoute::Shown;
+        viewer->Navigate(page);
+        Windows::Show(Windows::WWWForm);
+        return PageRoute::Shown;
+    }
+
+    const QString browser = GetSetting(QStringLiteral("WWWname"), QString());
+    if (browser.isEmpty()) {
+        MsgBox(QStringLiteral("WWWﾌﾞﾗｳｻﾞの実行ﾌｧｲﾙ名が指定されていません。\r環境設定を確認してください。"),
+               Vb::Exclamation);
+        return PageRoute::NoBrowserName;
+    }
+    if (!Services::StartProgram(browser, {page})) {
+        MsgBox(QStringLiteral("WWWﾌﾞﾗｳｻﾞの起動に失敗しました。\r") + GetSetting(QStringLiteral("WWWname"), QString()),
+               Vb::Exclamation);
+        return PageRoute::BrowserFailed;
+    }
+    return PageRoute::Shown;
+}
+
 void OverMenuView(int index)
 {
-    if (GetSetting(QStringLiteral("OthCheck0"), QStringLiteral("0")) != QLatin1String("1")) {
-        MsgBox(QStringLiteral("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰの出力環境がありません。\r環境設定を確認してください。"), Vb::Exclamation);
+    if (!PageOutputAvailable())
         return;
-    }
     QString folder = GetSetting(QStringLiteral("OverDrive") + QString::number(index), QStringLiteral("C:"));
     if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
@@ -57,26 +88,7 @@ void OverMenuView(int index)
                Vb::Exclamation);
     }
     // The disc's page in whatever letter case the disc spells it.
-    const QString page = Paths::Resolve(folder, menuPage(index));
-
-    if (GetSetting(QStringLiteral("DocOption"), QStringLiteral("0")) == QLatin1String("0")) {
-        auto* viewer = dynamic_cast<IPageViewer*>(Windows::Load(Windows::WWWForm));
-        if (!viewer)
-            return;
-        viewer->Navigate(page);
-        Windows::Show(Windows::WWWForm);
-        return;
-    }
-
-    const QString browser = GetSetting(QStringLiteral("WWWname"), QString());
-    if (browser.isEmpty()) {
-        MsgBox(QStringLiteral("WWWﾌﾞﾗｳｻﾞの実行ﾌｧｲﾙ名が指定されていません。\r環境設定を確認してください。"),
-               Vb::Exclamation);
-        return;
-    }
-    if (!Services::StartProgram(browser, {page}))
-        MsgBox(QStringLiteral("WWWﾌﾞﾗｳｻﾞの起動に失敗しました。\r") + GetSetting(QStringLiteral("WWWname"), QString()),
-               Vb::Exclamation);
+    ShowPage(Paths::Resolve(folder, menuPage(index)));
 }
 
 }  // namespace General

@@ -2,6 +2,7 @@
 
 #include "core/FieldCodecs.h"
 #include "core/General.h"
+#include "core/MsgBox.h"
 #include "core/Settings.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/KeyedStatusBar.h"
@@ -21,6 +22,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
@@ -509,6 +512,22 @@ void DiscViewer::mnuFile_Read_Click()
 }
 
 void DiscViewer::ReadCommand() { View_All_Click(); }
+
+void DiscViewer::CopySelectedAsText(int columns, bool needCurrent)
+{
+    const int list = VisibleList();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (Rows(list).isEmpty() || (needCurrent && CurrentRow(list) < 0)) {
+        MsgBox(QStringLiteral("コピーするデータを選択してください。"), Vb::Exclamation);
+        return;
+    }
+    WindowKit::WaitCursor wait(this);
+    QString text;
+    for (int row : SelectedRows(list))
+        text += Rows(list)[row].cells.mid(0, columns).join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    clipboard->setText(text);
+}
 
 void DiscViewer::View_Select_Click()
 {

@@ -145,6 +145,13 @@ public:
     enum class SplashRead { Read, NoPicture, Busy };
     SplashRead ReadWithSplash(const QString& picturePath, const std::function<void(DiscJob&)>& reader);
 
+    // ｸﾘｯﾌﾟﾎﾞｰﾄﾞにﾃｷｽﾄ形式でｺﾋﾟｰ: empties the clipboard, then puts on it the
+    // selected entries of the visible list in list order, columns 0 to
+    // columns - 1 joined by "," and each ended by CR LF. An empty visible
+    // list (with needCurrent, also one without a current entry) gets the
+    // warning "コピーするデータを選択してください。" instead.
+    void CopySelectedAsText(int columns, bool needCurrent);
+
     // --- busy guard -------------------------------------------------------------
     bool JobRunning() const { return job_ != nullptr; }
     // Runs the read of loading now when it has not run yet (a window that

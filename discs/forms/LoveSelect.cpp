@@ -27,7 +27,6 @@ QPointer<LoveSelect>& instance()
     return d;
 }
 
-QString patternKey(int i) { return QStringLiteral("Ovis") + QString::number(i + 1); }
 
 // A control placed in twips within the client area.
 template <class W>
@@ -39,24 +38,43 @@ W* place(W* w, int left, int top, int width, int height)
 
 }  // namespace
 
-LoveSelect::LoveSelect(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+LoveSelectSetup LoveSelect::OvisSetup()
 {
-    setObjectName(QStringLiteral("LoveSelect"));
+    LoveSelectSetup s;
+    s.name = QStringLiteral("LoveSelect");
+    s.labels = {QStringLiteral("道路種別："), QStringLiteral("都道府県："), QStringLiteral("市町村："),
+                QStringLiteral("道路名/地域：")};
+    s.label3Width = 1215;
+    s.key = [](int i) { return QStringLiteral("Ovis") + QString::number(i + 1); };
+    s.viewer = [] {
+        // A viewer that has been closed is opened again, which reads its disc.
+        auto* v = qobject_cast<DiscViewer*>(Windows::Show(Windows::OvisRom));
+        if (v)
+            v->EnsureLoaded();
+        return v;
+    };
+    return s;
+}
+
+LoveSelect::LoveSelect(QWidget* parent) : LoveSelect(OvisSetup(), parent) {}
+
+LoveSelect::LoveSelect(LoveSelectSetup setup, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      setup_(std::move(setup))
+{
+    setObjectName(setup_.name);
     setWindowTitle(QStringLiteral("お好みの指定"));
     setFont(Fonts::MsGothic(9));
     setModal(false);
     setFixedSize(Twips::ToPixels(4680), Twips::ToPixels(3015));
 
-    const QString labels[4] = {QStringLiteral("道路種別："), QStringLiteral("都道府県："), QStringLiteral("市町村："),
-                               QStringLiteral("道路名/地域：")};
     for (int i = 0; i < 4; ++i) {
-        Label1[i] = place(WindowKit::Named(new QLabel(labels[i], this), "Label1", i), 60, 60 + 360 * i,
-                          i == 3 ? 1215 : 915, 195);
+        Label1[i] = place(WindowKit::Named(new QLabel(setup_.labels.value(i), this), "Label1", i), 60, 60 + 360 * i,
+                          i == 3 ? setup_.label3Width : 915, 195);
         Text1[i] = place(WindowKit::Named(new QLineEdit(this), "Text1", i), 1200, 360 * i, 3435, 270);
         // Step 2 of loading: the stored patterns.
-        Text1[i]->setText(General::GetIniString(Section, patternKey(i), QStringLiteral("*"), General::IniFilePath));
+        Text1[i]->setText(General::GetIniString(Section, setup_.key(i), QStringLiteral("*"), General::IniFilePath));
         connect(Text1[i], &QLineEdit::textChanged, this, [this] { Text1_Change(); });
     }
     Label2 = place(WindowKit::Named(new QLabel(this), "Label2"), 60, 1440, 4575, 1035);
@@ -87,12 +105,17 @@ LoveSelect* LoveSelect::Instance() { return instance().data(); }
 
 LoveSelect* LoveSelect::Open()
 {
-    LoveSelect* d = instance().data();
+    return OpenIn(instance(), [] { return new LoveSelect(Windows::MainWindow()); });
+}
+
+LoveSelect* LoveSelect::OpenIn(QPointer<LoveSelect>& slot, const std::function<LoveSelect*()>& make)
+{
+    LoveSelect* d = slot.data();
     if (!d) {
-        d = new LoveSelect(Windows::MainWindow());
+        d = make();
         d->setAttribute(Qt::WA_DeleteOnClose);
         connect(d, &QDialog::finished, d, &QObject::deleteLater);
-        instance() = d;
+        slot = d;
         d->show();
         ChildPlacement::CentreOnMainWindow(d);
     } else {
@@ -112,10 +135,7 @@ void LoveSelect::Command1_Click()
         return;
     Command1->setEnabled(false);
     Command2->setEnabled(false);
-    // A viewer that has been closed is opened again, which reads its disc.
-    QPointer<DiscViewer> viewer = qobject_cast<DiscViewer*>(Windows::Show(Windows::OvisRom));
-    if (viewer)
-        viewer->EnsureLoaded();
+    QPointer<DiscViewer> viewer = setup_.viewer ? setup_.viewer() : nullptr;
     if (!viewer || viewer->Rows(0).isEmpty()) {
         MsgBox(QStringLiteral("抽出する元のデータが存在しません。"), Vb::Exclamation);
         close();
@@ -132,7 +152,7 @@ void LoveSelect::Command1_Click()
         for (const DiscRow& row : viewer->Rows(0)) {
             bool all = true;
             for (int c = 0; c < 4 && all; ++c)
-                all = patterns[c].matches(row.cells.value(c));
+                all = patterns[c].matches(row.cells.value(setup_.columns[c]));
             if (all)
                 kept.append(row);
         }
@@ -154,6 +174,6 @@ void LoveSelect::hideEvent(QHideEvent* event)
     // However it closes (抽出, ｷｬﾝｾﾙ, Esc, its close box), the patterns are kept.
     if (!event->spontaneous())
         for (int i = 0; i < 4; ++i)
-            General::WriteIniString(Section, patternKey(i), Text1[i]->text(), General::IniFilePath);
+            General::WriteIniString(Section, setup_.key(i), Text1[i]->text(), General::IniFilePath);
     QDialog::hideEvent(event);
 }

@@ -185,22 +185,6 @@ void OvisRom::File_Export_Click()
 
 // --- clipboard ------------------------------------------------------------------
 
-void OvisRom::Edit_ClipCopy_Click()
-{
-    const int list = VisibleList();
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    if (Rows(list).isEmpty() || CurrentRow(list) < 0) {
-        MsgBox(QStringLiteral("コピーするデータを選択してください。"), Vb::Exclamation);
-        return;
-    }
-    WindowKit::WaitCursor wait(this);
-    QString text;
-    for (int row : SelectedRows(list)) {
-        const QStringList& cells = Rows(list)[row].cells;
-        text += cells.mid(0, Discs::OvisColumnCount).join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    clipboard->setText(text);
-}
+void OvisRom::Edit_ClipCopy_Click() { CopySelectedAsText(Discs::OvisColumnCount, true); }
 
 void OvisRom::ShowLoveFilter() { LoveSelect::Open(); }

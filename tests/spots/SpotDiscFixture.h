@@ -146,7 +146,10 @@ inline void WriteDisc(const QString& root, const Spots::Edition& edition, const 
 {
     static const char* const codes[Spots::GenreCount] = {"SKJI", "HOTL", "KANK", "PLAY", "SPRT"};
     QDir().mkpath(root + QStringLiteral("/search"));
-    WriteFile(root + QStringLiteral("/open4x3.gif"), QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14));
+    // A white picture of one pixel.
+    static const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0xFF, 0xFF,
+                                        0, 0, 0, ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 'D', 1, 0, ';'};
+    WriteFile(root + QStringLiteral("/open4x3.gif"), QByteArray(reinterpret_cast<const char*>(gif), sizeof gif));
     QByteArray detail("P_TEL05 header not read by anyone");
     for (int g = 0; g < Spots::GenreCount; ++g) {
         const QString code = QString::fromLatin1(codes[g]);
@@ -158,6 +161,19 @@ inline void WriteDisc(const QString& root, const Spots::Edition& edition, const 
         WriteFile(root + QStringLiteral("/search/g_") + code.toLower() + QStringLiteral(".dat"), files.spots);
     }
     WriteFile(root + QStringLiteral("/search/p_tel05.dat"), detail);
+}
+
+inline Spot MakeSpot(const QString& name, quint32 lat, quint32 lon, const QByteArray& info1 = {},
+                     const QByteArray& info2 = {}, const QByteArray& info3 = {})
+{
+    Spot s;
+    s.name = S(name);
+    s.lat = lat;
+    s.lon = lon;
+    s.info[0] = info1;
+    s.info[1] = info2;
+    s.info[2] = info3;
+    return s;
 }
 
 // A coordinate from degrees, minutes, seconds and the fraction byte.

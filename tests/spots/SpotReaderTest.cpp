@@ -20,18 +20,6 @@ namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-Spot MakeSpot(const QString& name, quint32 lat, quint32 lon, const QByteArray& info1 = {},
-              const QByteArray& info2 = {}, const QByteArray& info3 = {})
-{
-    Spot s;
-    s.name = S(name);
-    s.lat = lat;
-    s.lon = lon;
-    s.info[0] = info1;
-    s.info[1] = info2;
-    s.info[2] = info3;
-    return s;
-}
 
 struct Read {
     std::vector<SpotRow> rows;
@@ -359,7 +347,7 @@ TEST(SpotReader, LevelOperationsOneByOne)
     SpotReader r(Spots::EastEdition());
     r.SetOverDrivePath(disc.path() + Q("/"));
     int pumped = 0;
-    r.setPump([&pumped] { ++pumped; });
+    r.setPump([&pumped] { return ++pumped, true; });
     // A row that was never read is a fault, never a crash.
     EXPECT_EQ(r.ReadKenData(2, 0), ReadStatus::Fault);
     EXPECT_EQ(r.ReadPointData(0), ReadStatus::Fault);
@@ -453,4 +441,26 @@ TEST(SpotReader, BlocksPointingBackIntoThemselvesEndTheWalk)
     EXPECT_EQ(r.result.status, ReadStatus::LevelFailed);
     EXPECT_EQ(r.result.message, Q("市町村ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
     EXPECT_TRUE(r.rows.empty());
+}
+
+TEST(SpotReader, APumpThatSaysStopEndsTheWalk)
+{
+    QTemporaryDir disc;
+    WriteDisc(disc.path(), Spots::WestEdition(), {{Q("HOTL"), ThreePrefectures()}});
+    SpotReader r(Spots::WestEdition());
+    r.SetOverDrivePath(disc.path() + Q("/"));
+    // Records pumped: 2 kinds, 3 prefectures, 1 municipality, then the
+    // first spot says stop; its level finishes its block (the second spot)
+    // and the walk ends before any detail record is read.
+    int pumped = 0;
+    r.setPump([&pumped] { return ++pumped < 7; });
+    int rows = 0;
+    const SpotReader::WalkResult w = r.Walk(1, [&rows](const SpotRow&) { return ++rows, true; });
+    EXPECT_TRUE(w.stopped);
+    EXPECT_EQ(w.status, ReadStatus::Ok);
+    EXPECT_EQ(rows, 0);
+    EXPECT_EQ(pumped, 8);
+    // The next walk starts afresh.
+    r.setPump([] { return true; });
+    EXPECT_EQ(r.Walk(1, [](const SpotRow&) { return true; }).rows, 7);
 }
