@@ -19,11 +19,11 @@ const QStringList& ownFiles()
 {
     static const QStringList names = {
         QStringLiteral("Marrowfen.INI"),     QStringLiteral("Temp.wav"),          QStringLiteral("Wendlock.html"),
-        QStringLiteral("NewData.pnt"),       QStringLiteral("NewData.trc"),       QStringLiteral("trelliswick"),
-        QStringLiteral("trelliswick.svg"),   QStringLiteral("system"),            QStringLiteral("data"),
-        QStringLiteral("plugins"),           QStringLiteral("myopmorn_wide.gif"), QStringLiteral("myopmorn_norm.gif"),
-        QStringLiteral("myopday_wide.gif"),  QStringLiteral("myopday_norm.gif"),  QStringLiteral("myopnigh_wide.gif"),
-        QStringLiteral("myopnigh_norm.gif"), QStringLiteral("myopmidn_wide.gif"), QStringLiteral("myopmidn_norm.gif"),
+        QStringLiteral("NewData.pnt"),       QStringLiteral("NewData.trc"),       QStringLiteral("maps"),
+        QStringLiteral("system"),            QStringLiteral("data"),              QStringLiteral("plugins"),
+        QStringLiteral("myopmorn_wide.gif"), QStringLiteral("myopmorn_norm.gif"), QStringLiteral("myopday_wide.gif"),
+        QStringLiteral("myopday_norm.gif"),  QStringLiteral("myopnigh_wide.gif"), QStringLiteral("myopnigh_norm.gif"),
+        QStringLiteral("myopmidn_wide.gif"), QStringLiteral("myopmidn_norm.gif"),
     };
     return names;
 }
@@ -248,6 +248,9 @@ bool IsSafeWaveName(const QString& name, const QString& programFolder)
         if (name.compare(own, Qt::CaseInsensitive) == 0)
             return false;
     }
+    // The executable and its icons.
+    if (name.startsWith(QLatin1String("trelliswick"), Qt::CaseInsensitive))
+        return false;
     const QString exe =
         QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() : QString();
     if (!exe.isEmpty() && name.compare(exe, Qt::CaseInsensitive) == 0)

@@ -217,7 +217,7 @@ TEST_F(VoiceDiscTest, OnlyPlainForeignNamesMayBeWritten)
         {"Marrowfen.INI", false},    {"marrowfen.ini", false},   {"TEMP.WAV", false},
         {"Wendlock.html", false},    {"NewData.pnt", false},     {"myopday_wide.gif", false},
         {"system", false},           {"data", false},            {"sub", false},
-        {"trelliswick", false},
+        {"trelliswick", false},      {"Trelliswick-16.png", false}, {"maps", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsSafeWaveName(c.name, dir.path()), c.ok) << c.name.toStdString();
