@@ -1,5 +1,7 @@
 // The card codecs against the plain read of the same bytes: a full point
-// file (100 points) and a 3,000-position track, read and written.
+// file (100 points) and a 3,000-position track, read and written. The
+// *VsRaw benchmarks time the codec read and the raw read of the same file
+// alternately in one run and report codec / raw as the counter "ratio".
 //   build/bench/bench_codecs
 #include "core/Coords.h"
 #include "core/General.h"
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,29 +67,73 @@ Fixture& F()
 
 // What every read costs at least: open the file and read it whole into a
 // zero-filled buffer of the FileBuf size.
+void RawReadOnce(const QString& path)
+{
+    QByteArray buf(General::FileBufSize, '\0');
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        std::abort();
+    benchmark::DoNotOptimize(f.read(buf.data(), buf.size()));
+    benchmark::DoNotOptimize(buf.data());
+}
+
 void RawRead(benchmark::State& state, const QString& path)
 {
-    for (auto _ : state) {
-        QByteArray buf(General::FileBufSize, '\0');
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            std::abort();
-        benchmark::DoNotOptimize(f.read(buf.data(), buf.size()));
-        benchmark::DoNotOptimize(buf.data());
-    }
+    for (auto _ : state)
+        RawReadOnce(path);
 }
+
+void ReadPoints()
+{
+    General::PointList list;
+    if (!General::PointDataRead(list, F().pointFile))
+        std::abort();
+    benchmark::DoNotOptimize(list.PointName.data());
+}
+
+void ReadTrack()
+{
+    General::TrackList list;
+    if (!General::TraceDataRead(list, F().trackFile))
+        std::abort();
+    benchmark::DoNotOptimize(list.PointName.data());
+}
+
+// Each iteration: 20 codec reads and 20 raw reads, interleaved, each side
+// timed on its own; the counters give both and their ratio.
+template <typename Read>
+void ReadVsRaw(benchmark::State& state, const QString& path, Read read)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration codec{};
+    Clock::duration raw{};
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            const auto t0 = Clock::now();
+            read();
+            const auto t1 = Clock::now();
+            RawReadOnce(path);
+            const auto t2 = Clock::now();
+            codec += t1 - t0;
+            raw += t2 - t1;
+        }
+    }
+    const double n = 20.0 * static_cast<double>(state.iterations());
+    state.counters["codec_us"] = std::chrono::duration<double, std::micro>(codec).count() / n;
+    state.counters["raw_us"] = std::chrono::duration<double, std::micro>(raw).count() / n;
+    state.counters["ratio"] = static_cast<double>(codec.count()) / static_cast<double>(raw.count());
+}
+
+void BM_PointReadVsRaw(benchmark::State& state) { ReadVsRaw(state, F().pointFile, ReadPoints); }
+void BM_TrackReadVsRaw(benchmark::State& state) { ReadVsRaw(state, F().trackFile, ReadTrack); }
 
 void BM_PointRawRead(benchmark::State& state) { RawRead(state, F().pointFile); }
 void BM_TrackRawRead(benchmark::State& state) { RawRead(state, F().trackFile); }
 
 void BM_PointRead(benchmark::State& state)
 {
-    for (auto _ : state) {
-        General::PointList list;
-        if (!General::PointDataRead(list, F().pointFile))
-            std::abort();
-        benchmark::DoNotOptimize(list.PointName.data());
-    }
+    for (auto _ : state)
+        ReadPoints();
 }
 
 void BM_PointWrite(benchmark::State& state)
@@ -99,12 +146,8 @@ void BM_PointWrite(benchmark::State& state)
 
 void BM_TrackRead(benchmark::State& state)
 {
-    for (auto _ : state) {
-        General::TrackList list;
-        if (!General::TraceDataRead(list, F().trackFile))
-            std::abort();
-        benchmark::DoNotOptimize(list.PointName.data());
-    }
+    for (auto _ : state)
+        ReadTrack();
 }
 
 void BM_TrackWrite(benchmark::State& state)
@@ -123,4 +166,6 @@ BENCHMARK(BM_PointWrite);
 BENCHMARK(BM_TrackRawRead);
 BENCHMARK(BM_TrackRead);
 BENCHMARK(BM_TrackWrite);
+BENCHMARK(BM_PointReadVsRaw);
+BENCHMARK(BM_TrackReadVsRaw);
 BENCHMARK_MAIN();

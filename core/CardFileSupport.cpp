@@ -55,10 +55,8 @@ void HexToBuf(int pos, const QString& hex)
 
 std::uint32_t Be32(int pos)
 {
-    std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v = (v << 8) | static_cast<std::uint8_t>(FileBuf[pos + i]);
-    return v;
+    const auto* b = reinterpret_cast<const std::uint8_t*>(FileBuf.constData()) + pos;
+    return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
 }
 
 void PutBe32(int pos, std::uint32_t v)

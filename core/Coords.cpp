@@ -64,8 +64,9 @@ QString Hex8(std::uint32_t v)
 {
     static const char digits[] = "0123456789ABCDEF";
     QString out(8, Qt::Uninitialized);
+    QChar* d = out.data();
     for (int i = 7; i >= 0; --i) {
-        out[i] = QLatin1Char(digits[v & 0xF]);
+        d[i] = QLatin1Char(digits[v & 0xF]);
         v >>= 4;
     }
     return out;

@@ -69,18 +69,26 @@ QString BcdToDate(int pos)
 
 QString BufToSjisStr(int pos, int count)
 {
-    QByteArray bytes;
+    // The field's bytes up to its first 0; a lead byte at the end of the
+    // field takes the byte after it. Decoded straight from the buffer.
+    int n = 0;
     for (int i = 0; i < count; ++i) {
         const std::uint8_t b = byteAt(pos + i);
         if (b == 0)
             break;
-        bytes.append(static_cast<char>(b));
+        n = i + 1;
         if (Sjis::IsLeadByte(b)) {
-            // A lead byte at the end of the field takes the byte after it.
             ++i;
-            bytes.append(static_cast<char>(byteAt(pos + i)));
+            n = i + 1;
         }
     }
+    if (n == 0)
+        return {};
+    if (inBuf(pos) && inBuf(pos + n - 1))
+        return Sjis::Decode(FileBuf.constData() + pos, n);
+    QByteArray bytes(n, '\0');
+    for (int i = 0; i < n; ++i)
+        bytes[i] = static_cast<char>(byteAt(pos + i));
     return Sjis::Decode(bytes);
 }
 

@@ -2,46 +2,144 @@
 
 #include "core/SafeFile.h"
 
-#include <QStringList>
+#include <QFile>
+#include <QHash>
+
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
-QStringList readLines(const QString& path)
-{
-    // Anything but a regular file (a FIFO, a device) reads as missing.
-    QByteArray data;
-    if (SafeFile::ReadAll(path, data) != 0)
-        return {};
-    return IniFile::SplitLines(data);
-}
+// One line of the file with what it is: a "[section]" line, a "key=value"
+// line, or anything else (comments, blank lines, text without "=").
+struct Line {
+    enum Kind { Other, Section, Key };
+    QString text;
+    Kind kind = Other;
+    QString name;   // the section or the key, trimmed
+    int eq = -1;    // where the value of a key line starts, less one
+    bool blank = false;
+};
 
-// Section name of a "[name]" line, or nothing.
-std::optional<QString> sectionOf(const QString& line)
+Line parseLine(const QString& text)
 {
-    const QString t = line.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const int close = static_cast<int>(t.indexOf(QLatin1Char(']')));
-    if (close < 0)
-        return std::nullopt;
-    return t.mid(1, close - 1).trimmed();
-}
-
-// Key of a "key=value" line, or nothing.
-std::optional<QString> keyOf(const QString& line, QString* valueOut = nullptr)
-{
-    const QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
-        return std::nullopt;
-    const int eq = static_cast<int>(line.indexOf(QLatin1Char('=')));
+    Line l;
+    l.text = text;
+    const QString t = text.trimmed();
+    l.blank = t.isEmpty();
+    if (t.startsWith(QLatin1Char('['))) {
+        const qsizetype close = t.indexOf(QLatin1Char(']'));
+        if (close >= 0) {
+            l.kind = Line::Section;
+            l.name = t.mid(1, close - 1).trimmed();
+        }
+        return l;
+    }
+    if (l.blank || t.startsWith(QLatin1Char(';')))
+        return l;
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
     if (eq < 0)
-        return std::nullopt;
-    if (valueOut)
-        *valueOut = line.mid(eq + 1);
-    return line.left(eq).trimmed();
+        return l;
+    l.kind = Line::Key;
+    l.eq = static_cast<int>(eq);
+    l.name = text.left(eq).trimmed();
+    return l;
 }
+
+using Lines = std::vector<Line>;
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// What a file looked like when it was parsed.
+struct Signature {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const Signature& o) const
+    {
+        if (exists != o.exists)
+            return false;
+        return !exists || (dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
+                           mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
+                           ctime.tv_nsec == o.ctime.tv_nsec);
+    }
+};
+
+Signature signatureOf(const QString& path)
+{
+    Signature s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return s;
+    s.exists = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtime = st.st_mtim;
+    s.ctime = st.st_ctim;
+    return s;
+}
+
+struct Cached {
+    Signature signature;
+    std::shared_ptr<const Lines> lines;
+    bool pending = false;  // changed within a batch, not saved yet
+};
+
+QHash<QString, Cached>& cache()
+{
+    static QHash<QString, Cached> c;
+    return c;
+}
+
+int& batchDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+// The parsed lines of the file, parsed again only when it changed on disk.
+std::shared_ptr<const Lines> load(const QString& path)
+{
+    Cached& c = cache()[path];
+    if (c.pending)
+        return c.lines;
+    const Signature now = signatureOf(path);
+    if (c.lines && c.signature == now)
+        return c.lines;
+    auto lines = std::make_shared<Lines>();
+    QByteArray data;
+    // Anything but a regular file (a FIFO, a device) reads as missing.
+    if (now.exists && SafeFile::ReadAll(path, data) == 0) {
+        const QStringList texts = IniFile::SplitLines(data);
+        lines->reserve(static_cast<size_t>(texts.size()));
+        for (const QString& t : texts)
+            lines->push_back(parseLine(t));
+    }
+    c.signature = now;
+    c.lines = std::move(lines);
+    return c.lines;
+}
+
+bool save(const QString& path, const Lines& lines)
+{
+    QString text;
+    for (const Line& l : lines) {
+        text += l.text;
+        text += QLatin1Char('\n');
+    }
+    if (SafeFile::Write(path, text.toUtf8()) != 0)
+        return false;
+    Cached& c = cache()[path];
+    c.signature = signatureOf(path);
+    c.lines = std::make_shared<const Lines>(lines);
+    c.pending = false;
+    return true;
+}
 
 }  // namespace
 
@@ -61,41 +159,38 @@ QStringList IniFile::SplitLines(const QByteArray& bytes)
 
 std::optional<QString> IniFile::value(const QString& section, const QString& key) const
 {
-    const QStringList lines = readLines(path_);
+    const std::shared_ptr<const Lines> lines = load(path_);
     bool inSection = false;
-    for (const QString& line : lines) {
-        if (auto s = sectionOf(line)) {
+    for (const Line& line : *lines) {
+        if (line.kind == Line::Section) {
             if (inSection)
                 break;  // only the first section of that name counts
-            inSection = same(*s, section);
+            inSection = same(line.name, section);
             continue;
         }
-        if (!inSection)
+        if (!inSection || line.kind != Line::Key || !same(line.name, key))
             continue;
-        QString v;
-        if (auto k = keyOf(line, &v); k && same(*k, key)) {
-            v = v.trimmed();
-            if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-                v = v.mid(1, v.size() - 2);
-            return v.left(MaxValueLength);
-        }
+        QString v = line.text.mid(line.eq + 1).trimmed();
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+            v = v.mid(1, v.size() - 2);
+        return v.left(MaxValueLength);
     }
     return std::nullopt;
 }
 
 bool IniFile::write(const QString& section, const QString& key, const QString& value) const
 {
-    QStringList lines = readLines(path_);
-    const QString newLine = key + QLatin1Char('=') + value;
+    Lines lines = *load(path_);
     int sectionStart = -1;  // index of the section's header line
     int lastInSection = -1; // last key or comment line of the section
     bool done = false;
     bool inSection = false;
-    for (int i = 0; i < lines.size() && !done; ++i) {
-        if (auto s = sectionOf(lines[i])) {
+    for (int i = 0; i < static_cast<int>(lines.size()) && !done; ++i) {
+        const Line& line = lines[static_cast<size_t>(i)];
+        if (line.kind == Line::Section) {
             if (inSection)
                 break;  // end of the first matching section
-            inSection = same(*s, section);
+            inSection = same(line.name, section);
             if (inSection) {
                 sectionStart = i;
                 lastInSection = i;
@@ -104,21 +199,54 @@ bool IniFile::write(const QString& section, const QString& key, const QString& v
         }
         if (!inSection)
             continue;
-        if (!lines[i].trimmed().isEmpty())
+        if (!line.blank)
             lastInSection = i;
-        if (auto k = keyOf(lines[i]); k && same(*k, key)) {
-            lines[i] = *k + QLatin1Char('=') + value;
+        if (line.kind == Line::Key && same(line.name, key)) {
+            lines[static_cast<size_t>(i)] = parseLine(line.name + QLatin1Char('=') + value);
             done = true;
         }
     }
     if (!done) {
+        const Line newLine = parseLine(key + QLatin1Char('=') + value);
         if (sectionStart < 0) {
-            lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
-            lines.append(newLine);
+            lines.push_back(parseLine(QLatin1Char('[') + section + QLatin1Char(']')));
+            lines.push_back(newLine);
         } else {
-            lines.insert(lastInSection + 1, newLine);
+            lines.insert(lines.begin() + lastInSection + 1, newLine);
         }
     }
-    const QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
-    return SafeFile::Write(path_, bytes) == 0;
+    if (batchDepth() > 0) {
+        Cached& c = cache()[path_];
+        c.lines = std::make_shared<const Lines>(std::move(lines));
+        c.pending = true;
+        return true;
+    }
+    return save(path_, lines);
+}
+
+void IniFile::BeginBatch() { ++batchDepth(); }
+
+std::vector<std::pair<QString, bool>> IniFile::EndBatch()
+{
+    std::vector<std::pair<QString, bool>> results;
+    if (batchDepth() == 0 || --batchDepth() > 0)
+        return results;
+    QStringList pending;
+    for (auto it = cache().cbegin(); it != cache().cend(); ++it) {
+        if (it->pending)
+            pending.append(it.key());
+    }
+    for (const QString& path : pending) {
+        Cached& c = cache()[path];
+        const std::shared_ptr<const Lines> lines = c.lines;
+        const bool ok = save(path, *lines);
+        if (!ok) {
+            // The file keeps its old content; the next read shows it.
+            Cached& failed = cache()[path];
+            failed.pending = false;
+            failed.lines.reset();
+        }
+        results.emplace_back(path, ok);
+    }
+    return results;
 }

@@ -11,14 +11,17 @@
 #include "core/Settings.h"
 #include "core/Sjis.h"
 
+#include <algorithm>
+#include <array>
+
 namespace General {
 
 // ---------------------------------------------------------------- point codec
 
 using namespace CodecSupport;
-namespace L = PointLayout;
 
 namespace {
+namespace L = PointLayout;
 
 const QString TemplateName = QStringLiteral("NewData.pnt");
 
@@ -68,19 +71,62 @@ std::uint8_t TelByte(QChar c)
     return static_cast<std::uint8_t>(b[0]);
 }
 
+// The text a single byte of 0x80 and above stands for in a telephone field
+// (each byte is decoded on its own), worked out once.
+const QString& HighByteText(std::uint8_t b)
+{
+    static const auto table = [] {
+        std::array<QString, 128> t;
+        for (int i = 0; i < 128; ++i)
+            t[i] = Sjis::Decode(QByteArray(1, static_cast<char>(0x80 + i)));
+        return t;
+    }();
+    return table[b - 0x80];
+}
+
 QString TelText(int pos, int width)
 {
+    // One pass into one text of the field's width at most (a byte gives at
+    // most one character).
     QString out;
     for (int i = 0; i < width; ++i) {
         const auto b = static_cast<std::uint8_t>(FileBuf[pos + i]);
         if (b == 0)
             break;
+        if (out.isNull())
+            out.reserve(width);
         if (b < 0x80)
             out += QLatin1Char(static_cast<char>(b));
         else
-            out += Sjis::Decode(QByteArray(1, static_cast<char>(b)));
+            out += HighByteText(b);
     }
     return out;
+}
+
+// The reading: the characters of the code bytes, code 0 (and codes past
+// the table) giving nothing, as YomiCodeToStr.
+QString ReadingText(int pos)
+{
+    QChar chars[L::ReadingSize];
+    int n = 0;
+    for (int i = 0; i < L::ReadingSize; ++i) {
+        const auto code = static_cast<std::uint8_t>(FileBuf[pos + i]);
+        if (code >= 1 && code <= 86)
+            chars[n++] = YomiTable[code];
+    }
+    return n == 0 ? QString() : QString(chars, n);
+}
+
+// The decimal text of a byte; the 256 texts are shared.
+const QString& ByteText(std::uint8_t b)
+{
+    static const auto table = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[i] = QString::number(i);
+        return t;
+    }();
+    return table[b];
 }
 
 }  // namespace
@@ -201,6 +247,7 @@ bool PointDataRead(PointList& list, const QString& givenPath)
     list.UpDate = BcdToDate(L::UpdatePos);
 
     const int count = static_cast<std::uint8_t>(FileBuf[L::CountPos]);
+    list.reserveRows(list.count() + std::min(count, std::max(0, MaxPoints - list.count())));
     for (int k = 0; k < count; ++k) {
         if (list.count() >= MaxPoints) {
             CodecWaitCursor(false);
@@ -213,16 +260,10 @@ bool PointDataRead(PointList& list, const QString& givenPath)
         // fill past a short file holds no points.
         if (r + L::RecordSize > length)
             return ShowDataFault(k, QStringLiteral("地点名称"), false, 62);
-        QString yomi;
-        for (int i = 0; i < L::ReadingSize; ++i) {
-            const auto code = static_cast<std::uint8_t>(FileBuf[r + L::ReadingCodesPos + i]);
-            if (code >= 1 && code <= 86)
-                yomi += YomiTable[code];  // as YomiCodeToStr
-        }
         list.appendRow(BufToSjisStr(r + L::NamePos, L::NameSize), BcdToDate(r + L::RecordUpdatePos),
-                       QString::number(static_cast<std::uint8_t>(FileBuf[r + L::MarkPos])),
-                       QString::number(static_cast<std::uint8_t>(FileBuf[r + L::SolidMarkPos])),
-                       QString::number(static_cast<std::uint8_t>(FileBuf[r + L::SoundPos])), yomi,
+                       ByteText(static_cast<std::uint8_t>(FileBuf[r + L::MarkPos])),
+                       ByteText(static_cast<std::uint8_t>(FileBuf[r + L::SolidMarkPos])),
+                       ByteText(static_cast<std::uint8_t>(FileBuf[r + L::SoundPos])), ReadingText(r + L::ReadingCodesPos),
                        TelText(r + L::TelPos, vol2 ? L::TelSize : L::TelSizeVol1),
                        Hex8(Be32(r + L::LatitudePos)), Hex8(Be32(r + L::LongitudePos)));
     }

@@ -38,6 +38,12 @@ struct PointList {
         PosiDataNList.clear();
         PosiDataEList.clear();
     }
+    void reserveRows(qsizetype n)
+    {
+        for (QStringList* l : {&PointName, &PtUpDateList, &PictNoList, &SolidPictNoList, &ArameList, &yomiList,
+                               &TelTextList, &PosiDataNList, &PosiDataEList})
+            l->reserve(n);
+    }
     void appendRow(const QString& name, const QString& date, const QString& pict, const QString& solid,
                    const QString& arame, const QString& yomi, const QString& tel, const QString& n,
                    const QString& e)

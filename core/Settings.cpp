@@ -49,6 +49,14 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
     reportWrite(file, IniFile(file).write(section, key, value));
 }
 
+SettingsBatch::SettingsBatch() { IniFile::BeginBatch(); }
+
+SettingsBatch::~SettingsBatch()
+{
+    for (const auto& [file, ok] : IniFile::EndBatch())
+        reportWrite(file, ok);
+}
+
 QString GetSetting(const QString& key, const QString& defaultValue)
 {
     return GetIniString(SettingsSection, key, defaultValue, IniFilePath);

@@ -16,6 +16,17 @@ void WriteIniString(const QString& section, const QString& key, const QString& v
 QString GetSetting(const QString& key, const QString& defaultValue);
 void WriteSetting(const QString& key, const QString& value);
 
+// While one lives, settings writes are collected (and seen by reads); when
+// the last one ends, each changed settings file is written once through the
+// checked save. A window that writes many keys when it closes holds one.
+class SettingsBatch {
+public:
+    SettingsBatch();
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+};
+
 QString GetMapFanPath();
 QString GetAtrasPath();
 QString GetKisekiPath();

@@ -10,6 +10,8 @@ namespace Sjis {
 
 QByteArray Encode(const QString& text);
 QString Decode(const QByteArray& bytes);
+// The same over size bytes at data, converted straight into the text.
+QString Decode(const char* data, qsizetype size);
 
 // True for the lead byte of a two-byte character.
 inline bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }

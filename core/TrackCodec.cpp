@@ -23,6 +23,20 @@ QString LimitText()
     return QStringLiteral("走行軌跡データは既に") + QString::number(MaxTrackPositions) + QStringLiteral("件登録されています。");
 }
 
+// The row label of position k ("0001" onwards); the labels of a full track
+// are made once and shared.
+QString RowLabel(int k)
+{
+    static const QStringList labels = [] {
+        QStringList l;
+        l.reserve(MaxTrackPositions);
+        for (int i = 1; i <= MaxTrackPositions; ++i)
+            l.append(QString::number(i).rightJustified(4, QLatin1Char('0')));
+        return l;
+    }();
+    return k < labels.size() ? labels[k] : QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
+}
+
 // A stored coordinate must stay below 2^31: the reader refuses larger ones.
 void CheckCoordinate(int pos)
 {
@@ -88,7 +102,8 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
         if (count > static_cast<std::uint32_t>(L::MaxCount))
             throw DataFault{6};
         const qsizetype room = std::max<qsizetype>(0, MaxTrackPositions - list.PointName.size());
-        const qsizetype expected = list.PointName.size() + std::min<qsizetype>(count, room);
+        const qsizetype held = std::max<qint64>(0, (length - L::HeaderSize) / L::PositionSize);
+        const qsizetype expected = list.PointName.size() + std::min<qsizetype>({qsizetype(count), room, held});
         list.PointName.reserve(expected);
         list.PosiDataEList.reserve(expected);
         list.PosiDataNList.reserve(expected);
@@ -104,7 +119,7 @@ bool TraceDataRead(TrackList& list, const QString& givenPath)
             step = QStringLiteral("地点番号");
             if (p + L::PositionSize > length)
                 throw DataFault{62};
-            const QString label = QString::number(k + 1).rightJustified(4, QLatin1Char('0'));
+            const QString label = RowLabel(k);
             step = QStringLiteral("経度");
             const std::uint32_t lon = Be32(p + L::LongitudePos);
             if (lon >= 0x80000000u)

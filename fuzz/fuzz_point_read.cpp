@@ -4,6 +4,7 @@
 // and a second write must give the bytes of the first.
 #include "FuzzSupport.h"
 
+#include "core/CardLayout.h"
 #include "core/General.h"
 #include "core/PointCodec.h"
 #include "core/Sjis.h"
@@ -41,11 +42,11 @@ QString StoredTel(const QString& tel, bool vol2)
 void CheckBack(const General::PointList& written, const General::PointList& back)
 {
     Check(back.count() == written.count());
-    const QByteArray type = Sjis::Encode(written.DataType);
-    if (type.size() <= 8)
+    // The writer stores the data type in whole characters as far as the
+    // reader's field reaches.
+    Check(written.DataType.startsWith(back.DataType) && back.DataType.left(7) == written.DataType.left(7));
+    if (Sjis::Encode(written.DataType).size() <= General::CardHeader::DataTypeReadSize)
         Check(back.DataType == written.DataType);
-    else
-        Check(written.DataType.startsWith(back.DataType));
     Check(back.GroupName == written.GroupName);
     Check(back.UpDate == written.UpDate);
     const bool vol2 = Volume2(written.DataType);
@@ -82,13 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     QFile::remove(s.out);
-    // A data type longer than the 8 bytes the writer stores decides the
-    // volume of this write but not of the next read (a file of type
-    // "PONT1.01" + more bytes reads as volume 2 and saves as volume 1): the
-    // round trip starts from the type as stored.
-    const QByteArray type = Sjis::Encode(list.DataType);
-    if (type.size() > 8)
-        list.DataType = Sjis::Decode(type.left(Sjis::IsLeadByte(static_cast<std::uint8_t>(type[7])) ? 7 : 8));
     // A mark above 223 cannot be stored as an avoid area (mark + 32 must fit
     // a byte): the writer refuses the list with a data error and writes
     // nothing.

@@ -40,4 +40,13 @@ void CentreOnMainWindow(QWidget* dialog)
     CentreOver(dialog, Windows::MainWindow() ? Windows::MainWindow() : dialog->parentWidget());
 }
 
+void CentreOnFirstShow(QWidget* dialog, bool& centred)
+{
+    if (centred)
+        return;
+    centred = true;
+    if (QWidget* main = Windows::MainWindow())
+        CentreOver(dialog, main);
+}
+
 }  // namespace ChildPlacement

@@ -26,5 +26,8 @@ void FixFrame(QMdiSubWindow* sub);
 void CentreOver(QWidget* window, QWidget* over);
 // Places a dialog over the middle of the main window (or its parent).
 void CentreOnMainWindow(QWidget* dialog);
+// For a dialog's show event: the first time it is shown (centred not yet
+// set) it is centred over the main window, when there is one.
+void CentreOnFirstShow(QWidget* dialog, bool& centred);
 
 }  // namespace ChildPlacement

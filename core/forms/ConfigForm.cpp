@@ -53,6 +53,16 @@ void setCheck(QCheckBox* box, const QString& value, bool designed)
     else
         box->setChecked(designed);
 }
+// The narrow "..." button beside a path box, named name; Enter never
+// presses it.
+QPushButton* browseButton(QWidget* parent, const QString& name)
+{
+    auto* b = WindowKit::Named(new QPushButton(QStringLiteral("..."), parent), name);
+    b->setAutoDefault(false);
+    b->setFixedWidth(32);
+    return b;
+}
+
 QString checkValue(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 
 const QString ExeFilter = QStringLiteral("実行ﾌｧｲﾙ(*.EXE)|*.EXE|すべてのﾌｧｲﾙ (*.*)|*.*");
@@ -120,9 +130,7 @@ void ConfigForm::buildControls()
         if (!tip.isEmpty())
             PathText[n]->setToolTip(tip);
         PathText[n]->installEventFilter(this);
-        FileSel[n] = WindowKit::Named(new QPushButton(QStringLiteral("..."), parent), idx("FileSel", n));
-        FileSel[n]->setAutoDefault(false);
-        FileSel[n]->setFixedWidth(32);
+        FileSel[n] = browseButton(parent, idx("FileSel", n));
         label->setBuddy(PathText[n]);
         g->addWidget(label, row, 0, 1, 2);
         g->addWidget(PathText[n], row + 1, 0);
@@ -229,9 +237,7 @@ void ConfigForm::buildControls()
         auto* v = new QVBoxLayout(page);
         auto discRow = [this](QWidget* parent, QGridLayout* g, int row, int n, QLabel* label) {
             OverDrive[n] = WindowKit::Named(new QLineEdit(parent), idx("OverDrive", n));
-            DriveSel[n] = WindowKit::Named(new QPushButton(QStringLiteral("..."), parent), idx("DriveSel", n));
-            DriveSel[n]->setAutoDefault(false);
-            DriveSel[n]->setFixedWidth(32);
+            DriveSel[n] = browseButton(parent, idx("DriveSel", n));
             if (label) {
                 label->setBuddy(OverDrive[n]);
                 g->addWidget(label, row, 0);
@@ -277,9 +283,7 @@ void ConfigForm::buildControls()
         DocOption[1] = WindowKit::Named(new QRadioButton(S("その他のWWWﾌﾞﾗｳｻﾞ："), Frame8), idx("DocOption", 1));
         DocOption[0]->setChecked(true);
         WWWname = WindowKit::Named(new QLineEdit(Frame8), QStringLiteral("WWWname"));
-        WWWSelect = WindowKit::Named(new QPushButton(QStringLiteral("..."), Frame8), QStringLiteral("WWWSelect"));
-        WWWSelect->setAutoDefault(false);
-        WWWSelect->setFixedWidth(32);
+        WWWSelect = browseButton(Frame8, QStringLiteral("WWWSelect"));
         g8->addWidget(OthCheck[0], 0, 0, 1, 3);
         g8->addWidget(DocOption[0], 1, 0, 1, 3);
         g8->addWidget(DocOption[1], 2, 0, 1, 3);
@@ -344,14 +348,9 @@ void ConfigForm::Form_Load()
 
     storedCardPath_ = General::GetCardPath();
     General::CurCardPath = storedCardPath_.isEmpty() ? Paths::AppPath() : storedCardPath_;
-    if (!Paths::SetCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        Paths::SetCurrent(General::CurCardPath);
+    if (!FolderLists::EnterOrFallBack(General::CurCardPath, QStringLiteral("PCｶｰﾄﾞのパスが不正です。"),
+                                      QStringLiteral("PCカードのパスエラー"), &Paths::SetCurrent))
         cardPathFellBack_ = true;
-    }
 
     Drive->setDrive(General::CurCardPath);
     {
@@ -501,6 +500,7 @@ void ConfigForm::DriveSel_Click(int index)
 void ConfigForm::OKCommand_Click()
 {
     using General::WriteSetting;
+    const General::SettingsBatch batch;  // every key in one save
     // After the fallback to the program folder the stored card path stays,
     // unless the user chose another drive or folder.
     const QString cardPath = (cardPathFellBack_ && !cardFolderChanged_) ? storedCardPath_ : DirList->path();

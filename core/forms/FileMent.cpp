@@ -53,9 +53,7 @@ bool sameFile(const QString& a, const QString& b)
 
 FileMent::FileMent(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FileMent"));
-    setWindowTitle(QStringLiteral("ﾌｧｲﾙの保守"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileMent", QStringLiteral("ﾌｧｲﾙの保守"));
     CommDlg.OwnerhWnd = this;
     buildControls();
     Form_Load();
@@ -66,26 +64,18 @@ void FileMent::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
-    File->hide();
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     FileList = Named(new QListWidget(this), "FileList");
     InfoList = FolderLists::MakePreviewList(this);
     FileList->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(5775 - 2955));
     NameLabel = FolderLists::MakeNameLabel(this);
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
-                        QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
-    FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
-    FileViewCheck->setChecked(true);
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("地点ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                               QStringLiteral("走行軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("軌跡ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
+    FileViewCheck = FolderLists::MakePreviewCheck(this);
     CopyCommand = Named(new QPushButton(QStringLiteral("コピー"), this), "CopyCommand");
     MoveCommand = Named(new QPushButton(QStringLiteral("移動"), this), "MoveCommand");
     DelCommand = Named(new QPushButton(QStringLiteral("削除"), this), "DelCommand");
@@ -95,16 +85,7 @@ void FileMent::buildControls()
     OKCommand->setDefault(true);
 
     top->addLayout(FolderLists::PathRows(lists3));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(FileList);
-    lists->addWidget(InfoList);
-    lists->addStretch(1);
-    top->addLayout(lists);
-    top->addWidget(NameLabel);
-    auto* kind = new QHBoxLayout;
-    kind->addWidget(Label1);
-    kind->addWidget(FileType, 1);
-    top->addLayout(kind);
+    FolderLists::AddListRows(top, FileList, InfoList, NameLabel, Label1, FileType);
     top->addWidget(FileViewCheck);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CopyCommand);
@@ -114,11 +95,8 @@ void FileMent::buildControls()
     buttons->addWidget(OKCommand);
     top->addLayout(buttons);
 
-    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int kind) {
-        File->setPattern(Pattern(kind));
-        if (!loading_)
-            ListRefresh();
-    });
+    FolderLists::ConnectFileType(this, FileType, File, &FileMent::Pattern, [this] { return loading_; },
+                                 [this] { ListRefresh(); });
     FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { ListRefresh(); });
     connect(FileList, &QListWidget::currentRowChanged, this, &FileMent::FileList_Click);
     connect(FileViewCheck, &QCheckBox::clicked, this, &FileMent::FileViewCheck_Click);
@@ -142,13 +120,7 @@ QString FileMent::StoredName(const QString& fileName)
 void FileMent::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-
-    FolderLists::EnterCardPointFolder();
-
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, &FolderLists::EnterCardPointFolder, FileType, Drive, Dir);
     const QString view = General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"));
     FileViewCheck->setChecked(view != QLatin1String("0"));
     loading_ = false;
@@ -158,10 +130,7 @@ void FileMent::Form_Load()
 
 void FileMent::ListRefresh()
 {
-    {
-        const QSignalBlocker block(FileList);
-        FileList->clear();
-    }
+    FolderLists::SetRowsQuietly(FileList, {});
     InfoList->clear();
     File->setPath(Dir->path());
     NameLabel->setText(QString());
@@ -172,10 +141,7 @@ void FileMent::ListRefresh()
         General::LoadCardFile(File->filePath(i));
         names.append(StoredName(File->fileName(i)));
     }
-    {
-        const QSignalBlocker block(FileList);
-        FileList->addItems(names);
-    }
+    FolderLists::SetRowsQuietly(FileList, names);
     FileList->setCurrentRow(0);
     FileList->setFocus();
 }
@@ -187,26 +153,17 @@ void FileMent::FileList_Click(int row)
     NameLabel->setText(File->filePath(row));
     if (!FileViewCheck->isChecked())
         return;
-    FileList->setEnabled(false);
-    {
-        WindowKit::WaitCursor wait;
-        General::LoadCardFile(File->filePath(row));
+    FolderLists::LoadCardFileBusy(FileList, File->filePath(row), [this, row] {
         InfoList->clear();
         // Track files hold positions, not points: nothing to preview.
         if (!isTrackFile(File->fileName(row)))
             InfoList->addItems(General::CardPointNames(General::MaxPoints));
-    }
-    FileList->setEnabled(true);
-    FileList->setFocus();
+    });
 }
 
 void FileMent::FileViewCheck_Click()
 {
-    const bool on = FileViewCheck->isChecked();
-    InfoList->setVisible(on);
-    FileList->setFixedWidth(Twips::ToPixels(on ? 2955 : 5775));
-    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    FileList->setFocus();
+    FolderLists::ApplyPreviewCheck(FileViewCheck, InfoList, FileList, 2955, 5775);
 }
 
 bool FileMent::copyTo(bool move)

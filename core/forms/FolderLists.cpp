@@ -1,5 +1,6 @@
 #include "core/forms/FolderLists.h"
 
+#include "core/CardFile.h"
 #include "core/General.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
@@ -9,10 +10,18 @@
 #include "core/forms/FileListBox.h"
 #include "core/forms/WindowKit.h"
 
+#include "core/forms/ChildPlacement.h"
+#include "core/forms/Twips.h"
+
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -32,6 +41,127 @@ Controls Build(QWidget* parent, const QString& caption)
     c.Dir = Named(new DirListBox(parent), "Dir");
     c.File = Named(new FileListBox(parent), "File");
     return c;
+}
+
+Controls Build(QWidget* parent, const QString& caption, QLabel*& label3, DriveListBox*& drive, DirListBox*& dir,
+               FileListBox*& file)
+{
+    const Controls c = Build(parent, caption);
+    label3 = c.Label3;
+    drive = c.Drive;
+    dir = c.Dir;
+    file = c.File;
+    return c;
+}
+
+Controls BuildCardLists(QWidget* parent, QLabel*& label3, DriveListBox*& drive, DirListBox*& dir, FileListBox*& file)
+{
+    const Controls c = Build(parent, QStringLiteral("PCカードデータのパス(&P)："), label3, drive, dir, file);
+    c.File->hide();
+    return c;
+}
+
+void MakeFileType(QWidget* parent, const QStringList& kinds, QLabel*& label1, QComboBox*& fileType)
+{
+    label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), parent), "Label1");
+    fileType = Named(new QComboBox(parent), "FileType");
+    fileType->addItems(kinds);
+    fileType->setCurrentIndex(-1);
+    label1->setBuddy(fileType);
+}
+
+void ConnectFileType(QObject* owner, QComboBox* fileType, FileListBox* file, std::function<QString(int)> pattern,
+                     std::function<bool()> loading, std::function<void()> relist)
+{
+    QObject::connect(fileType, &QComboBox::currentIndexChanged, owner,
+                     [file, pattern = std::move(pattern), loading = std::move(loading), relist = std::move(relist)](int kind) {
+                         file->setPattern(pattern(kind));
+                         if (!loading())
+                             relist();
+                     });
+}
+
+void LoadAtCard(QWidget* dialog, const std::function<void()>& enterFolder, QComboBox* fileType, DriveListBox* drive,
+                DirListBox* dir)
+{
+    dialog->adjustSize();
+    ChildPlacement::CentreOnMainWindow(dialog);
+    enterFolder();
+    fileType->setCurrentIndex(0);
+    GoTo(drive, dir, General::CurCardPath);
+}
+
+bool EnterOrFallBack(QString& folder, const QString& pathError, const QString& title, bool (*enter)(const QString&))
+{
+    if (!enter)
+        enter = &QDir::setCurrent;
+    if (enter(folder))
+        return true;
+    MsgBox(pathError + QStringLiteral("\r[") + folder + QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
+           Vb::Critical, title);
+    folder = Paths::AppPath();
+    enter(folder);
+    return false;
+}
+
+QCheckBox* MakePreviewCheck(QWidget* parent)
+{
+    auto* check = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), parent), "FileViewCheck");
+    check->setChecked(true);
+    return check;
+}
+
+void MakeOkCancel(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = Named(new QPushButton(QStringLiteral("OK(&O)"), parent), "OKCommand");
+    cancel = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), parent), "CancelCommand");
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void AddListRows(QVBoxLayout* top, QListWidget* fileList, QListWidget* info, QLabel* name, QLabel* label1,
+                 QComboBox* fileType)
+{
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(fileList);
+    lists->addWidget(info);
+    lists->addStretch(1);
+    top->addLayout(lists);
+    top->addWidget(name);
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(label1);
+    kind->addWidget(fileType, 1);
+    top->addLayout(kind);
+}
+
+void SetRowsQuietly(QListWidget* list, const QStringList& rows)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(rows);
+}
+
+void LoadCardFileBusy(QListWidget* list, const QString& path, const std::function<void()>& fill)
+{
+    list->setEnabled(false);
+    {
+        WindowKit::WaitCursor wait;
+        General::LoadCardFile(path);
+        fill();
+    }
+    list->setEnabled(true);
+    list->setFocus();
+}
+
+void ApplyPreviewCheck(QCheckBox* check, QListWidget* info, QListWidget* list, int withPreview, int alone)
+{
+    const bool on = check->isChecked();
+    info->setVisible(on);
+    list->setFixedWidth(Twips::ToPixels(on ? withPreview : alone));
+    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    list->setFocus();
 }
 
 QGridLayout* PathRows(const Controls& c)
@@ -93,13 +223,7 @@ void EnterCardPointFolder()
     if (card.isEmpty())
         card = Paths::AppPath();
     General::CurCardPath = Paths::Resolve(card, QStringLiteral("Point"));
-    if (!QDir::setCurrent(General::CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。\r[") + General::CurCardPath +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        General::CurCardPath = Paths::AppPath();
-        QDir::setCurrent(General::CurCardPath);
-    }
+    EnterOrFallBack(General::CurCardPath, QStringLiteral("PCｶｰﾄﾞのパスが不正です。"), QStringLiteral("PCカードのパスエラー"));
 }
 
 void EnterCardFolder(const QString& subfolder, const QString& dataName)

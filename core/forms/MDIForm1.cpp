@@ -504,6 +504,8 @@ bool MDIForm1::closeChildren()
 
 void MDIForm1::closeEvent(QCloseEvent* event)
 {
+    // What the closing windows store is written in one save.
+    const General::SettingsBatch batch;
     Windows::SetShuttingDown(true);
     const bool closed = closeChildren();
     Windows::SetShuttingDown(false);

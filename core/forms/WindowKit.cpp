@@ -12,6 +12,13 @@ QString Indexed(const QString& name, int index)
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
+void SetUpDialog(QWidget* dialog, const char* name, const QString& title)
+{
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
 QAction* MakeAction(QObject* owner, const QString& name, const QString& caption, const QKeySequence& key)
 {
     auto* a = new QAction(caption, owner);

@@ -103,12 +103,7 @@ AutoSetForm::AutoSetForm(General::PointList& target, int index, QWidget* parent)
 void AutoSetForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    // Centred on the main window.
-    if (QWidget* main = Windows::MainWindow())
-        ChildPlacement::CentreOver(this, main);
+    ChildPlacement::CentreOnFirstShow(this, centred_);
 }
 
 void AutoSetForm::listClicked()

@@ -104,12 +104,7 @@ DataMove::DataMove(General::PointList& target, QWidget* parent)
 void DataMove::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    // Centred on the main window.
-    if (QWidget* main = Windows::MainWindow())
-        ChildPlacement::CentreOver(this, main);
+    ChildPlacement::CentreOnFirstShow(this, centred_);
 }
 
 void DataMove::appendItem(int n, const QString& name)

@@ -47,24 +47,17 @@ QString FileAdd::Pattern(int kind)
 void FileAdd::buildControls()
 {
     using WindowKit::Named;
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     NameLabel = FolderLists::MakeNameLabel(this);
     FileList = Named(new QListWidget(this), "FileList");
     File->setPattern(Pattern(0));
-    File->hide();
     InfoList = Named(new QListWidget(this), "InfoList");
     FileList->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(2955));
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
     PointImport::MakeButtons(this, QStringLiteral("追加(&I)"), SelectCommand, OKCommand, CancelCommand);
 
     auto* top = new QVBoxLayout(this);
@@ -81,11 +74,8 @@ void FileAdd::buildControls()
     top->addLayout(kind);
     top->addLayout(PointImport::ButtonRow(SelectCommand, OKCommand, CancelCommand));
 
-    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int k) {
-        File->setPattern(Pattern(k));
-        if (!loading_)
-            FolderChange();
-    });
+    FolderLists::ConnectFileType(this, FileType, File, &FileAdd::Pattern, [this] { return loading_; },
+                                 [this] { FolderChange(); });
     FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { FolderChange(); });
     connect(FileList, &QListWidget::currentRowChanged, this, &FileAdd::FileList_Click);
     PointImport::Connect(
@@ -96,13 +86,7 @@ void FileAdd::buildControls()
 void FileAdd::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-
-    FolderLists::EnterCardPointFolder();
-
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, &FolderLists::EnterCardPointFolder, FileType, Drive, Dir);
     SelectCommand[0]->setEnabled(false);
     SelectCommand[1]->setEnabled(false);
     loading_ = false;
@@ -113,10 +97,7 @@ void FileAdd::Form_Load()
 void FileAdd::FolderChange()
 {
     File->setPath(Dir->path());
-    {
-        const QSignalBlocker block(FileList);
-        FileList->clear();
-    }
+    FolderLists::SetRowsQuietly(FileList, {});
     InfoList->clear();
     NameLabel->setText(QString());
     SelectCommand[0]->setEnabled(false);
@@ -127,10 +108,7 @@ void FileAdd::FolderChange()
     QStringList names;
     for (int i = 0; i < File->count(); ++i)
         names.append(General::ReadCardGroupName(File->filePath(i)));
-    {
-        const QSignalBlocker block(FileList);
-        FileList->addItems(names);
-    }
+    FolderLists::SetRowsQuietly(FileList, names);
     if (FileList->count() > 0) {
         FileList->setCurrentRow(0);
         FileList->setFocus();
@@ -142,19 +120,14 @@ void FileAdd::FileList_Click(int row)
     if (row < 0 || row >= File->count())
         return;
     NameLabel->setText(File->filePath(row));
-    FileList->setEnabled(false);
     SelectCommand[0]->setEnabled(false);
     SelectCommand[1]->setEnabled(false);
-    {
-        WindowKit::WaitCursor wait;
-        // A file that cannot be read leaves the fresh buffer empty: no names.
-        General::LoadCardFile(File->filePath(row));
+    // A file that cannot be read leaves the fresh buffer empty: no names.
+    FolderLists::LoadCardFileBusy(FileList, File->filePath(row), [this] {
         PointImport::Refill(InfoList, filling_, General::CardPointNames(General::MaxPoints));
-    }
-    if (InfoList->count() > 0)
-        SelectCommand[0]->setEnabled(true);
-    FileList->setEnabled(true);
-    FileList->setFocus();
+        if (InfoList->count() > 0)
+            SelectCommand[0]->setEnabled(true);
+    });
 }
 
 void FileAdd::InfoList_Click() { PointImport::Ticked(SelectCommand, OKCommand); }

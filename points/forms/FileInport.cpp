@@ -42,21 +42,13 @@ PointInportDialog::PointInportDialog(General::PointList& target, Kind kind, QWid
 void PointInportDialog::buildControls()
 {
     using WindowKit::Named;
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："), Label3, Drive, Dir, File);
     File->setPattern(kind_.patterns.value(0));
     InfoList = Named(new QListWidget(this), "InfoList");
     Dir->setFixedWidth(Twips::ToPixels(2955));
     File->setFixedWidth(Twips::ToPixels(2955));
     InfoList->setFixedWidth(Twips::ToPixels(2955));
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems(kind_.typeNames);
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
+    FolderLists::MakeFileType(this, kind_.typeNames, Label1, FileType);
     PointImport::MakeButtons(this, QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)"), SelectCommand, OKCommand, CancelCommand);
 
     auto* top = new QVBoxLayout(this);
@@ -76,11 +68,9 @@ void PointInportDialog::buildControls()
     top->addLayout(kindRow);
     top->addLayout(PointImport::ButtonRow(SelectCommand, OKCommand, CancelCommand));
 
-    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int k) {
-        File->setPattern(kind_.patterns.value(k, QStringLiteral("*.*")));
-        if (!loading_)
-            FolderChange();
-    });
+    FolderLists::ConnectFileType(
+        this, FileType, File, [this](int k) { return kind_.patterns.value(k, QStringLiteral("*.*")); },
+        [this] { return loading_; }, [this] { FolderChange(); });
     FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { FolderChange(); });
     connect(File, &FileListBox::fileClicked, this, &PointInportDialog::File_Click);
     PointImport::Connect(
@@ -98,13 +88,7 @@ void PointInportDialog::Form_Load()
     startFolder_ = QDir::cleanPath(Paths::Normalize(General::GetDirName(kind_.programPath)));
     if (startFolder_.isEmpty() || startFolder_ == QLatin1String("."))
         startFolder_ = QStringLiteral("/");
-    if (!QDir::setCurrent(startFolder_)) {
-        MsgBox(kind_.pathError + QStringLiteral("\r[") + startFolder_ +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::Critical, kind_.pathErrorTitle);
-        startFolder_ = Paths::AppPath();
-        QDir::setCurrent(startFolder_);
-    }
+    FolderLists::EnterOrFallBack(startFolder_, kind_.pathError, kind_.pathErrorTitle);
 
     FolderLists::GoTo(Drive, Dir, startFolder_);
     FileType->setCurrentIndex(0);

@@ -46,9 +46,7 @@ bool isPointFileName(const QString& name)
 
 FileSelectForm::FileSelectForm(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FileSelectForm"));
-    setWindowTitle(QStringLiteral("地点登録ﾌｧｲﾙを開く"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileSelectForm", QStringLiteral("地点登録ﾌｧｲﾙを開く"));
     setFont(Fonts::MsGothic(9));
     buildControls();
     Form_Load();
@@ -59,13 +57,8 @@ void FileSelectForm::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     Dir->setFixedSize(Twips::ToPixels(ListWidthAlone), Twips::ToPixels(1335));
-    File->hide();
     File->setPattern(QStringLiteral("*.pnt"));
     FileList = Named(new QListWidget(this), "FileList");
     InfoList = FolderLists::MakePreviewList(this);
@@ -74,33 +67,15 @@ void FileSelectForm::buildControls()
     FileList->setFixedHeight(Twips::ToPixels(1455));
     InfoList->setFixedHeight(Twips::ToPixels(1455));
     NameLabel = FolderLists::MakeNameLabel(this);
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
-    FileViewCheck = Named(new QCheckBox(QStringLiteral("ﾌｧｲﾙの内容を表示する。"), this), "FileViewCheck");
-    FileViewCheck->setChecked(true);
-    OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
-    CancelCommand = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
-    // Neither button is the default one.
-    for (QPushButton* b : {OKCommand, CancelCommand}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("地点ﾌｧｲﾙ(*.pnt)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.pnb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
+    FileViewCheck = FolderLists::MakePreviewCheck(this);
+    FolderLists::MakeOkCancel(this, OKCommand, CancelCommand);
 
     top->addLayout(FolderLists::PathRows(lists3));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(FileList);
-    lists->addWidget(InfoList);
-    lists->addStretch(1);
-    top->addLayout(lists);
-    top->addWidget(NameLabel);
-    auto* kind = new QHBoxLayout;
-    kind->addWidget(Label1);
-    kind->addWidget(FileType, 1);
-    top->addLayout(kind);
+    FolderLists::AddListRows(top, FileList, InfoList, NameLabel, Label1, FileType);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FileViewCheck);
     bottom->addStretch(1);
@@ -131,14 +106,9 @@ void FileSelectForm::EnterPointFolder()
 void FileSelectForm::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-    EnterPointFolder();
-
     // The file type, drive and folder are set first; the folder is listed
     // once they all stand.
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, [] { EnterPointFolder(); }, FileType, Drive, Dir);
     FileViewCheck->setChecked(General::Val(General::GetSetting(QStringLiteral("FileView"), QStringLiteral("1"))) != 0);
     FileViewCheck_Click();
     loading_ = false;
@@ -155,10 +125,7 @@ void FileSelectForm::ListFiles()
     for (;;) {
         OKCommand->setEnabled(false);
         File->setPath(Dir->path());
-        {
-            const QSignalBlocker block(FileList);
-            FileList->clear();
-        }
+        FolderLists::SetRowsQuietly(FileList, {});
         InfoList->clear();
         rowFiles_.clear();
         NameLabel->setText(QString());
@@ -181,10 +148,7 @@ void FileSelectForm::ListFiles()
         }
         if (restart)
             continue;  // the folder changed: list it again
-        {
-            const QSignalBlocker block(FileList);
-            FileList->addItems(names);
-        }
+        FolderLists::SetRowsQuietly(FileList, names);
         if (!names.isEmpty()) {
             // Selecting the first row runs its click.
             const bool already = FileList->currentRow() == 0;
@@ -206,17 +170,12 @@ void FileSelectForm::FileList_Click(int row)
     const QString path = rowFiles_[row];
     NameLabel->setText(path);
     if (FileViewCheck->isChecked()) {
-        FileList->setEnabled(false);
-        {
-            WindowKit::WaitCursor wait;
-            General::LoadCardFile(path);
+        FolderLists::LoadCardFileBusy(FileList, path, [this] {
             // The file has room for 100 records; a larger count shows no more.
             const QStringList names = General::CardPointNames(MaxPreview);
             InfoList->clear();
             InfoList->addItems(names);
-        }
-        FileList->setEnabled(true);
-        FileList->setFocus();
+        });
     }
     OKCommand->setEnabled(FileList->currentRow() >= 0);
 }
@@ -230,11 +189,7 @@ void FileSelectForm::FileType_Click(int kind)
 
 void FileSelectForm::FileViewCheck_Click()
 {
-    const bool on = FileViewCheck->isChecked();
-    InfoList->setVisible(on);
-    FileList->setFixedWidth(Twips::ToPixels(on ? ListWidthWithPreview : ListWidthAlone));
-    General::WriteSetting(QStringLiteral("FileView"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    FileList->setFocus();
+    FolderLists::ApplyPreviewCheck(FileViewCheck, InfoList, FileList, ListWidthWithPreview, ListWidthAlone);
 }
 
 void FileSelectForm::OKCommand_Click()

@@ -415,8 +415,13 @@ void Wendlock::closeEvent(QCloseEvent* event)
     }
     if (General::PointPropOpen)
         Windows::Unload(Windows::PointProp);
-    SaveWindowSettings();
-    General::WriteSetting(QStringLiteral("LastName"), PointEditFile.isEmpty() ? QStringLiteral("@NONE@") : PointEditFile);
+    {
+        // Place, size, columns and the file name: one save of the settings file.
+        const General::SettingsBatch batch;
+        SaveWindowSettings();
+        General::WriteSetting(QStringLiteral("LastName"),
+                              PointEditFile.isEmpty() ? QStringLiteral("@NONE@") : PointEditFile);
+    }
     General::PointEditActive = false;
     // Maps picked from now on go to the other editor while it is open.
     General::MapCallForm = General::TraceEditOpen ? Windows::Find(Windows::TraceEditor) : nullptr;

@@ -65,6 +65,23 @@ void expectMessages(const TestSupport::ScriptedMsgBox& msg, const std::vector<Ex
     }
 }
 
+// Writes bytes to path, imports it with import into fresh lists (the one
+// message answered when any is expected) and checks the rows and messages.
+void expectImport(void (*import)(PointList&, QStringList&, const QString&), const QString& path,
+                  const QByteArray& bytes, const std::vector<Row>& rows, const std::vector<Expected>& want)
+{
+    WriteAll(path, bytes);
+    TestSupport::ServiceRecorder rec;
+    TestSupport::ScriptedMsgBox msg;
+    if (!want.empty())
+        msg.answer(Vb::OK);
+    PointList points;
+    QStringList info;
+    import(points, info, path);
+    expectRows(points, info, rows);
+    expectMessages(msg, want);
+}
+
 // Lines joined with CR LF (each line ended), encoded as code page 932.
 QByteArray sjisLines(const QStringList& lines)
 {
@@ -152,21 +169,12 @@ TEST(ExchangeImport, MapFanTextFiles)
     const QString path = dir.path() + QStringLiteral("/spots.txt");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteAll(path, c.bytes);
-        TestSupport::ServiceRecorder rec;
-        TestSupport::ScriptedMsgBox msg;
-        if (c.typeMessage || c.errorMessage)
-            msg.answer(Vb::OK);
-        PointList points;
-        QStringList info;
-        MapFanTextImport(points, info, path);
-        expectRows(points, info, c.rows);
         std::vector<Expected> want;
         if (c.typeMessage)
             want.push_back({kTypeMsg, kTypeTitle});
         if (c.errorMessage)
             want.push_back({errMsg(path), kErrTitle});
-        expectMessages(msg, want);
+        expectImport(&MapFanTextImport, path, c.bytes, c.rows, want);
     }
 }
 
@@ -267,19 +275,10 @@ TEST(ExchangeImport, AtrasCsvFiles)
     const QString path = dir.path() + QStringLiteral("/points.csv");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteAll(path, sjisLines(c.lines));
-        TestSupport::ServiceRecorder rec;
-        TestSupport::ScriptedMsgBox msg;
-        if (c.errorMessage)
-            msg.answer(Vb::OK);
-        PointList points;
-        QStringList info;
-        AtrasCsvImport(points, info, path);
-        expectRows(points, info, c.rows);
         std::vector<Expected> want;
         if (c.errorMessage)
             want.push_back({errMsg(path), kErrTitle});
-        expectMessages(msg, want);
+        expectImport(&AtrasCsvImport, path, sjisLines(c.lines), c.rows, want);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/forms/FileMent.h"
 #include "tests/support/Scripted.h"
 #include "tests/support/ScriptedFileDialog.h"
+#include "tests/support/WhenShown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,13 +66,7 @@ QByteArray TrackFile(const QString& name, int positions)
     return b;
 }
 
-QStringList Rows(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
+using TestSupport::Rows;
 
 // A card with a Point folder holding every kind of file.
 struct Card {

@@ -18,10 +18,8 @@
 
 using namespace General;
 using namespace CardFixtures;
-using TestSupport::ProgramFolder;
 using TestSupport::ReadAll;
 using TestSupport::ScriptedMsgBox;
-using TestSupport::ServiceRecorder;
 using TestSupport::WriteAll;
 
 namespace {
@@ -144,14 +142,9 @@ QByteArray HeaderOnly(const QByteArray& type, int count, int size = PointFileSiz
     return f;
 }
 
-class PointCodecTest : public ::testing::Test {
+class PointCodecTest : public CodecTest {
 protected:
-    ProgramFolder pf;
-    ServiceRecorder rec;
-    QByteArray tmpl = MarkedTemplate(PointFileSize);
-    QString target = pf.file(QStringLiteral("A.PNT"));
-
-    void SetUp() override { WriteAll(pf.file(QStringLiteral("NewData.pnt")), tmpl); }
+    PointCodecTest() : CodecTest(PointFileSize, QStringLiteral("NewData.pnt"), QStringLiteral("A.PNT")) {}
 };
 
 TEST_F(PointCodecTest, EmptyListWritesHeaderOverTemplateAndReadsBack)
@@ -483,10 +476,7 @@ TEST_F(PointCodecTest, ALongerDataTypeRoundTripsByteForByte)
                                    P(QStringLiteral("b"), 12, 2, 3, QString(), tel16)};
     for (const QByteArray& type : {QByteArray("PONT1.01AB"), QByteArray("PONT1.01ABCD"), QByteArray("PONT1.02X")}) {
         SCOPED_TRACE(type.toStdString());
-        QByteArray file = ExpectedFile(tmpl, QStringLiteral("PONT1.02"), QStringLiteral("G"), rows);
-        Put(file, 0, type);
-        if (type.size() < 12)
-            file[type.size()] = 0;
+        const QByteArray file = WithDataType(ExpectedFile(tmpl, QStringLiteral("PONT1.02"), QStringLiteral("G"), rows), type);
         WriteAll(target, file);
 
         PointList list;
@@ -563,15 +553,11 @@ TEST_F(PointCodecTest, ShortFileKeepsTheWholeRecordsAndReportsTheFirstCutOne)
         SCOPED_TRACE(c.name);
         WriteAll(pf.file(QStringLiteral("SHORT.PNT")), whole.left(c.size));
         PointFilePath = QStringLiteral("previous");
-        ScriptedMsgBox msg;
-        msg.answer(Vb::OK);
         PointList list;
-        EXPECT_FALSE(PointDataRead(list, pf.file(QStringLiteral("SHORT.PNT"))));
-        ASSERT_EQ(msg.count(), 1);
-        EXPECT_EQ(msg.last().text, QString::number(c.rows) +
-                                       QStringLiteral(":地点名称 データの読み込みでデータエラーが発生しました。\rエラー番号：62"));
-        EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
-        EXPECT_EQ(msg.last().style, Vb::Critical);
+        ExpectFailsWithCritical(
+            [&] { return PointDataRead(list, pf.file(QStringLiteral("SHORT.PNT"))); },
+            QString::number(c.rows) + QStringLiteral(":地点名称 データの読み込みでデータエラーが発生しました。\rエラー番号：62"),
+            QStringLiteral("データエラー"));
         EXPECT_EQ(PointFilePath, QString());
         ASSERT_EQ(list.count(), c.rows);
         for (int k = 0; k < c.rows; ++k) {
@@ -595,25 +581,9 @@ TEST_F(PointCodecTest, ShortFileKeepsTheWholeRecordsAndReportsTheFirstCutOne)
 TEST_F(PointCodecTest, SaveThatFailsWhileWritingKeepsTheOldFile)
 {
     WriteAll(target, QByteArray("old card data"));
-    const QByteArray old = ReadAll(target);
     PointList list = MakeList(QStringLiteral("PONT1.02"), QStringLiteral("G"), HundredRows());
-    ScriptedMsgBox msg;
-    msg.answer(Vb::OK);
-    bool saved = true;
-    {
-        FileSizeLimit limit(4096);  // the 9,312-byte file cannot be written
-        saved = PointDataWrite(list, target);
-    }
-    EXPECT_FALSE(saved);
-    ASSERT_EQ(msg.count(), 1);
-    EXPECT_EQ(msg.last().text, target + QStringLiteral(" でファイルの書き込みエラーが発生しました。\rエラー番号：75"));
-    EXPECT_EQ(msg.last().style, Vb::Critical);
-    EXPECT_EQ(msg.last().title, QStringLiteral("ファイル書き込みエラー"));
-    EXPECT_EQ(PointFilePath, QString());
-    EXPECT_EQ(ReadAll(target), old);
-    // No temporary file is left behind.
-    EXPECT_EQ(QDir(pf.path()).entryList({QStringLiteral("A.PNT*")}, QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("A.PNT")});
+    // The 9,312-byte file cannot be written; no temporary file is left behind.
+    ExpectFailedWriteKeepsOldFile(target, pf.path(), QStringLiteral("A.PNT"), [&] { return PointDataWrite(list, target); });
 }
 
 TEST_F(PointCodecTest, WriteErrorsNameTheTarget)
@@ -684,14 +654,8 @@ TEST_F(PointCodecTest, DataErrorsComeBeforeTheTargetIsTouched)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PointList list = MakeList(c.type, QStringLiteral("G"), {P(QStringLiteral("a")), P(QStringLiteral("b")), c.bad});
-        ScriptedMsgBox msg;
-        msg.answer(Vb::OK);
         PointFilePath = QStringLiteral("previous");
-        EXPECT_FALSE(PointDataWrite(list, target));
-        ASSERT_EQ(msg.count(), 1);
-        EXPECT_EQ(msg.last().text, c.text);
-        EXPECT_EQ(msg.last().style, Vb::Critical);
-        EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
+        ExpectFailsWithCritical([&] { return PointDataWrite(list, target); }, c.text, QStringLiteral("データエラー"));
         EXPECT_EQ(PointFilePath, QString());
         EXPECT_EQ(ReadAll(target), QByteArray("old"));
     }

@@ -16,10 +16,8 @@
 
 using namespace General;
 using namespace CardFixtures;
-using TestSupport::ProgramFolder;
 using TestSupport::ReadAll;
 using TestSupport::ScriptedMsgBox;
-using TestSupport::ServiceRecorder;
 using TestSupport::WriteAll;
 
 namespace {
@@ -86,14 +84,9 @@ QByteArray BareFile(const QByteArray& type, quint32 count, const std::vector<Pos
     return f;
 }
 
-class TrackCodecTest : public ::testing::Test {
+class TrackCodecTest : public CodecTest {
 protected:
-    ProgramFolder pf;
-    ServiceRecorder rec;
-    QByteArray tmpl = MarkedTemplate(FullTrackSize);
-    QString target = pf.file(QStringLiteral("A.TRC"));
-
-    void SetUp() override { WriteAll(pf.file(QStringLiteral("NewData.trc")), tmpl); }
+    TrackCodecTest() : CodecTest(FullTrackSize, QStringLiteral("NewData.trc"), QStringLiteral("A.TRC")) {}
 };
 
 TEST_F(TrackCodecTest, TracksWriteByLayoutAndReadBack)
@@ -246,13 +239,7 @@ TEST_F(TrackCodecTest, WriterDataErrorsComeBeforeTheTargetIsTouched)
         TrackList track = MakeTrack(QStringLiteral("T"), Positions(3));
         (c.longitude ? track.PosiDataEList : track.PosiDataNList)[c.row] = c.value;
         PointFilePath = QStringLiteral("previous");
-        ScriptedMsgBox msg;
-        msg.answer(Vb::OK);
-        EXPECT_FALSE(TraceDataWrite(track, target));
-        ASSERT_EQ(msg.count(), 1);
-        EXPECT_EQ(msg.last().text, c.text);
-        EXPECT_EQ(msg.last().style, Vb::Critical);
-        EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
+        ExpectFailsWithCritical([&] { return TraceDataWrite(track, target); }, c.text, QStringLiteral("データエラー"));
         EXPECT_EQ(PointFilePath, QString());
         EXPECT_EQ(ReadAll(target), QByteArray("old"));
     }
@@ -290,13 +277,7 @@ TEST_F(TrackCodecTest, ReaderDataErrorsKeepTheRowsBefore)
         WriteAll(target, c.file);
         TrackList track;
         PointFilePath = QStringLiteral("previous");
-        ScriptedMsgBox msg;
-        msg.answer(Vb::OK);
-        EXPECT_FALSE(TraceDataRead(track, target));
-        ASSERT_EQ(msg.count(), 1);
-        EXPECT_EQ(msg.last().text, c.text);
-        EXPECT_EQ(msg.last().style, Vb::Critical);
-        EXPECT_EQ(msg.last().title, QStringLiteral("データエラー"));
+        ExpectFailsWithCritical([&] { return TraceDataRead(track, target); }, c.text, QStringLiteral("データエラー"));
         EXPECT_EQ(track.PointName.size(), c.rows);
         EXPECT_EQ(track.PosiDataEList.size(), c.rows);
         EXPECT_EQ(track.PosiDataNList.size(), c.rows);
@@ -310,10 +291,7 @@ TEST_F(TrackCodecTest, ALongerDataTypeRoundTripsByteForByte)
     const std::vector<Position> positions = Positions(3);
     for (const QByteArray& type : {QByteArray("TRAC1.00XY"), QByteArray("TRAC1.00WXYZ")}) {
         SCOPED_TRACE(type.toStdString());
-        QByteArray file = ExpectedFile(tmpl, QStringLiteral("TRAC1.00"), QStringLiteral("道"), positions);
-        Put(file, 0, type);
-        if (type.size() < 12)
-            file[type.size()] = 0;
+        const QByteArray file = WithDataType(ExpectedFile(tmpl, QStringLiteral("TRAC1.00"), QStringLiteral("道"), positions), type);
         WriteAll(target, file);
 
         TrackList track;
@@ -431,24 +409,9 @@ TEST_F(TrackCodecTest, ShortFileKeepsTheWholePositionsAndReportsTheFirstCutOne)
 TEST_F(TrackCodecTest, SaveThatFailsWhileWritingKeepsTheOldFile)
 {
     WriteAll(target, BareFile("TRAC1.00", 1, Positions(1)));
-    const QByteArray old = ReadAll(target);
     TrackList track = MakeTrack(QStringLiteral("T"), Positions(3000));
-    ScriptedMsgBox msg;
-    msg.answer(Vb::OK);
-    bool saved = true;
-    {
-        FileSizeLimit limit(4096);  // the 24,144-byte file cannot be written
-        saved = TraceDataWrite(track, target);
-    }
-    EXPECT_FALSE(saved);
-    ASSERT_EQ(msg.count(), 1);
-    EXPECT_EQ(msg.last().text, target + QStringLiteral(" でファイルの書き込みエラーが発生しました。\rエラー番号：75"));
-    EXPECT_EQ(msg.last().style, Vb::Critical);
-    EXPECT_EQ(msg.last().title, QStringLiteral("ファイル書き込みエラー"));
-    EXPECT_EQ(PointFilePath, QString());
-    EXPECT_EQ(ReadAll(target), old);
-    EXPECT_EQ(QDir(pf.path()).entryList({QStringLiteral("A.TRC*")}, QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("A.TRC")});
+    // The 24,144-byte file cannot be written.
+    ExpectFailedWriteKeepsOldFile(target, pf.path(), QStringLiteral("A.TRC"), [&] { return TraceDataWrite(track, target); });
 }
 
 TEST_F(TrackCodecTest, WriteAndReadErrorsNameTheirFile)

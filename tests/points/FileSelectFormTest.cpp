@@ -28,29 +28,13 @@
 using PointFixtures::Make;
 using PointFixtures::Numbered;
 using PointFixtures::Row;
+using TestSupport::FaultyFileQuestion;
 using TestSupport::ReadAll;
+using TestSupport::Rows;
 using TestSupport::ScriptedMsgBox;
 using TestSupport::WriteAll;
 
 namespace {
-
-QString DeleteQuestion(const QString& path)
-{
-    return QStringLiteral("不正なファイルが存在します。\r"
-                          "このファイルをナビゲーションで利用すると誤動作を引き起こす恐れがあります。\r"
-                          "直ちに削除することを推奨いたします。\r"
-                          "ファイルを削除しますか？\r"
-                          "ファイル名:") +
-           path;
-}
-
-QStringList Rows(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
 
 class FileSelectFormTest : public ::testing::Test {
 protected:
@@ -92,7 +76,7 @@ TEST_F(FileSelectFormTest, ListsByGroupNamePreviewsAndFollowsThePattern)
     FileSelectForm f;
     // The file of the wrong size is offered for deletion once, Yes the default.
     ASSERT_EQ(msg.count(), 1);
-    EXPECT_EQ(msg.last().text, DeleteQuestion(file(QStringLiteral("A.PNT"))));
+    EXPECT_EQ(msg.last().text, FaultyFileQuestion(file(QStringLiteral("A.PNT"))));
     EXPECT_EQ(msg.last().style, Vb::YesNo | Vb::Exclamation | Vb::DefaultButton1);
     EXPECT_EQ(msg.last().title, AppTitle);
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("A.PNT"))));
@@ -129,7 +113,7 @@ TEST_F(FileSelectFormTest, ListsByGroupNamePreviewsAndFollowsThePattern)
     msg.answer(Vb::No);
     f.FileType->setCurrentIndex(2);
     ASSERT_EQ(msg.count(), 2);
-    EXPECT_EQ(msg.last().text, DeleteQuestion(file(QStringLiteral("A.PNT"))));
+    EXPECT_EQ(msg.last().text, FaultyFileQuestion(file(QStringLiteral("A.PNT"))));
     EXPECT_EQ(Rows(f.FileList), (QStringList{"ＢＢＢ", "ビッグ", "バックアップ", "ゼロ"}));
 
     f.FileList->setCurrentRow(2);
@@ -166,7 +150,7 @@ TEST_F(FileSelectFormTest, AFailedDeletionIsNotOfferedAgainWhileTheDialogIsOpen)
     int asked = 0;
     MsgBoxHandler previous = SetMsgBoxHandler([&](const QString& text, int, const QString&) {
         ++asked;
-        EXPECT_EQ(text, DeleteQuestion(bad));
+        EXPECT_EQ(text, FaultyFileQuestion(bad));
         QFile::rename(bad, bad + QStringLiteral(".aside"));
         QDir().mkdir(bad);
         return int(Vb::Yes);
@@ -275,18 +259,5 @@ TEST_F(FileSelectFormTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
 {
     writeFile(QStringLiteral("A.PNT"), Numbered(1), QStringLiteral("えー"));
     writeFile(QStringLiteral("B.PNT"), Numbered(1), QStringLiteral("びー"));
-    for (const bool enter : {false, true}) {
-        SCOPED_TRACE(enter ? "Enter" : "double-click");
-        FileSelectForm f;
-        f.show();
-        f.FileList->setCurrentRow(1);
-        General::SelectFileName.clear();
-        if (enter)
-            TestSupport::PressKey(f.FileList, Qt::Key_Return, Qt::NoModifier);
-        else
-            TestSupport::DoubleClickRow(f.FileList, 1);
-        EXPECT_EQ(General::SelectFileName, file(QStringLiteral("B.PNT")));
-        EXPECT_EQ(f.result(), QDialog::Accepted);
-        EXPECT_FALSE(f.isVisible());
-    }
+    TestSupport::ExpectActivatingRowOneOpens<FileSelectForm>(file(QStringLiteral("B.PNT")), Qt::Key_Return, Qt::NoModifier);
 }

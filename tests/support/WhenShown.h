@@ -52,9 +52,13 @@ inline QWidget* NextTabStop(QWidget* w)
 
 }  // namespace TestSupport
 
+#include "core/General.h"
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QDialog>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace TestSupport {
@@ -76,6 +80,49 @@ inline void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::
 {
     QKeyEvent ev(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(w, &ev);
+}
+
+// The texts of list's rows, top to bottom.
+inline QStringList Rows(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+// The question a file selector asks before deleting the faulty file path.
+inline QString FaultyFileQuestion(const QString& path)
+{
+    return QStringLiteral("不正なファイルが存在します。\r"
+                          "このファイルをナビゲーションで利用すると誤動作を引き起こす恐れがあります。\r"
+                          "直ちに削除することを推奨いたします。\r"
+                          "ファイルを削除しますか？\r"
+                          "ファイル名:") +
+           path;
+}
+
+// In a file selector Form (its FileList showing at least two files), a
+// double-click on row 1 and the key given each choose that row's file as
+// OK does: General::SelectFileName becomes expected and the dialog closes
+// accepted.
+template <class Form>
+void ExpectActivatingRowOneOpens(const QString& expected, int key, Qt::KeyboardModifiers modifiers)
+{
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Enter" : "double-click");
+        Form f;
+        f.show();
+        f.FileList->setCurrentRow(1);
+        General::SelectFileName.clear();
+        if (byKey)
+            PressKey(f.FileList, key, modifiers);
+        else
+            DoubleClickRow(f.FileList, 1);
+        EXPECT_EQ(General::SelectFileName, expected);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_FALSE(f.isVisible());
+    }
 }
 
 // Tab from each of the boxes reaches the next one: the four latitude boxes,

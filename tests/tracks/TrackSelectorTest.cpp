@@ -22,29 +22,9 @@
 #include <QPushButton>
 
 using namespace TrackFiles;
+using TestSupport::FaultyFileQuestion;
 using TestSupport::ReadAll;
-
-namespace {
-
-QStringList rows(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-QString emptyQuestion(const QString& path)
-{
-    return QStringLiteral("不正なファイルが存在します。\r"
-                          "このファイルをナビゲーションで利用すると誤動作を引き起こす恐れがあります。\r"
-                          "直ちに削除することを推奨いたします。\r"
-                          "ファイルを削除しますか？\r"
-                          "ファイル名:") +
-           path;
-}
-
-}  // namespace
+using TestSupport::Rows;
 
 class TrackSelectorTest : public TrackFilesTest {};
 
@@ -64,12 +44,12 @@ TEST_F(TrackSelectorTest, ListsTrackFilesByTheirStoredName)
     msg.answer(Vb::No);
     FileSelectForm2 d;
     ASSERT_EQ(msg.count(), 1);  // asked once as the dialog opens
-    EXPECT_EQ(msg.last().text, emptyQuestion(empty));
+    EXPECT_EQ(msg.last().text, FaultyFileQuestion(empty));
     EXPECT_EQ(msg.last().style, Vb::YesNo | Vb::Exclamation | Vb::DefaultButton1);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("走行軌跡ﾌｧｲﾙを開く"));
     EXPECT_EQ(d.FileType->currentText(), QStringLiteral("軌跡ﾌｧｲﾙ(*.trc)"));
     EXPECT_EQ(canonical(d.Dir->path()), canonical(trace));
-    EXPECT_EQ(rows(d.FileList), (QStringList{"首都高速", "JUNK", ""}));
+    EXPECT_EQ(Rows(d.FileList), (QStringList{"首都高速", "JUNK", ""}));
     EXPECT_EQ(d.RowFiles().first(), good);
     EXPECT_EQ(d.FileList->currentRow(), 0);
     EXPECT_EQ(d.NameLabel->text(), good);
@@ -85,13 +65,13 @@ TEST_F(TrackSelectorTest, ListsTrackFilesByTheirStoredName)
 
     // The backups; every listing asks about the empty file again.
     d.FileType->setCurrentIndex(1);
-    EXPECT_EQ(rows(d.FileList), QStringList{"予備"});
+    EXPECT_EQ(Rows(d.FileList), QStringList{"予備"});
     EXPECT_EQ(d.RowFiles(), QStringList{back});
     msg.answer(Vb::Yes);
     d.FileType->setCurrentIndex(0);
     EXPECT_EQ(msg.count(), 2);
     EXPECT_FALSE(QFileInfo::exists(empty));
-    EXPECT_EQ(rows(d.FileList), (QStringList{"首都高速", "JUNK", ""}));
+    EXPECT_EQ(Rows(d.FileList), (QStringList{"首都高速", "JUNK", ""}));
 }
 
 TEST_F(TrackSelectorTest, EmptyFolderAndCancel)
@@ -303,18 +283,5 @@ TEST_F(TrackSelectorTest, ADoubleClickOrEnterOnAFileDoesWhatOkDoes)
 {
     put(QStringLiteral("A.TRC"), TrackBytes(QStringLiteral("一"), 1));
     const QString second = put(QStringLiteral("B.TRC"), TrackBytes(QStringLiteral("二"), 2));
-    for (const bool enter : {false, true}) {
-        SCOPED_TRACE(enter ? "Enter" : "double-click");
-        FileSelectForm2 d;
-        d.show();
-        d.FileList->setCurrentRow(1);
-        General::SelectFileName.clear();
-        if (enter)
-            TestSupport::PressKey(d.FileList, Qt::Key_Enter, Qt::KeypadModifier);
-        else
-            TestSupport::DoubleClickRow(d.FileList, 1);
-        EXPECT_EQ(General::SelectFileName, second);
-        EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_FALSE(d.isVisible());
-    }
+    TestSupport::ExpectActivatingRowOneOpens<FileSelectForm2>(second, Qt::Key_Enter, Qt::KeypadModifier);
 }

@@ -45,9 +45,7 @@ QString mapFanFolder()
 
 FileInport2::FileInport2(General::TrackList& target, QWidget* parent) : QDialog(parent), target_(target)
 {
-    setObjectName(QStringLiteral("FileInport2"));
-    setWindowTitle(QStringLiteral("MapFanⅡからのインポート <軌跡データ>"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileInport2", QStringLiteral("MapFanⅡからのインポート <軌跡データ>"));
     buildControls();
     Form_Load();
 }
@@ -57,17 +55,10 @@ void FileInport2::buildControls()
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
+    FolderLists::Build(this, QStringLiteral("ｲﾝﾎﾟｰﾄﾌｧｲﾙのパス(&P)："), Label3, Drive, Dir, File);
     File->setPattern(kTrkPattern);
-    Label1 = WindowKit::Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), QStringLiteral("Label1"));
-    FileType = WindowKit::Named(new QComboBox(this), QStringLiteral("FileType"));
-    FileType->addItems({QStringLiteral("MapFanⅡ軌跡ﾌｧｲﾙ(*.trk)"), QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
+    FolderLists::MakeFileType(this, {QStringLiteral("MapFanⅡ軌跡ﾌｧｲﾙ(*.trk)"), QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
     Frame1 = WindowKit::Named(new QGroupBox(QStringLiteral("作成方法："), this), QStringLiteral("Frame1"));
     Option1[0] = WindowKit::Named(new QRadioButton(QStringLiteral("順方向"), Frame1), WindowKit::Indexed("Option1", 0));
     Option1[1] = WindowKit::Named(new QRadioButton(QStringLiteral("逆方向"), Frame1), WindowKit::Indexed("Option1", 1));
@@ -105,13 +96,7 @@ void FileInport2::buildControls()
 void FileInport2::Form_Load()
 {
     startFolder_ = mapFanFolder();
-    if (!QDir::setCurrent(startFolder_)) {
-        MsgBox(QStringLiteral("MapFanのパスが不正です。\r[") + startFolder_ +
-                   QStringLiteral("]\rパスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::OKOnly | Vb::Critical, QStringLiteral("MapFanのパスエラー"));
-        startFolder_ = Paths::AppPath();
-        QDir::setCurrent(startFolder_);
-    }
+    FolderLists::EnterOrFallBack(startFolder_, QStringLiteral("MapFanのパスが不正です。"), QStringLiteral("MapFanのパスエラー"));
     {
         const QSignalBlocker blockDir(Dir);
         const QSignalBlocker blockType(FileType);

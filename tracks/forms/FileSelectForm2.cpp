@@ -39,9 +39,7 @@ QString FileSelectForm2::Pattern(int kind)
 
 FileSelectForm2::FileSelectForm2(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FileSelectForm2"));
-    setWindowTitle(QStringLiteral("走行軌跡ﾌｧｲﾙを開く"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, "FileSelectForm2", QStringLiteral("走行軌跡ﾌｧｲﾙを開く"));
     setFont(Fonts::MsGothic(9));
     buildControls();
     Form_Load();
@@ -52,29 +50,17 @@ void FileSelectForm2::buildControls()
     using WindowKit::Named;
     auto* top = new QVBoxLayout(this);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    const auto lists3 = FolderLists::Build(this, QStringLiteral("PCカードデータのパス(&P)："));
-    Label3 = lists3.Label3;
-    Drive = lists3.Drive;
-    Dir = lists3.Dir;
-    File = lists3.File;
-    File->hide();
+    const auto lists3 = FolderLists::BuildCardLists(this, Label3, Drive, Dir, File);
     FileList = Named(new QListWidget(this), "FileList");
     FileList->setFixedWidth(Twips::ToPixels(5775));
     NameLabel = FolderLists::MakeNameLabel(this);
     NameLabel->setFixedWidth(Twips::ToPixels(5775));
-    Label1 = Named(new QLabel(QStringLiteral("ﾌｧｲﾙの種類(&T)："), this), "Label1");
-    FileType = Named(new QComboBox(this), "FileType");
-    FileType->addItems({QStringLiteral("軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
-                        QStringLiteral("すべてのﾌｧｲﾙ(*.*)")});
-    FileType->setCurrentIndex(-1);
-    Label1->setBuddy(FileType);
-    OKCommand = Named(new QPushButton(QStringLiteral("OK(&O)"), this), "OKCommand");
-    CancelCommand = Named(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "CancelCommand");
+    FolderLists::MakeFileType(this,
+                              {QStringLiteral("軌跡ﾌｧｲﾙ(*.trc)"), QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ(*.trb)"),
+                               QStringLiteral("すべてのﾌｧｲﾙ(*.*)")},
+                              Label1, FileType);
     // Neither button answers Enter by itself.
-    for (QPushButton* b : {OKCommand, CancelCommand}) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    FolderLists::MakeOkCancel(this, OKCommand, CancelCommand);
 
     top->addLayout(FolderLists::PathRows(lists3));
     top->addWidget(FileList);
@@ -86,11 +72,8 @@ void FileSelectForm2::buildControls()
     bottom->addWidget(CancelCommand);
     top->addLayout(bottom);
 
-    connect(FileType, &QComboBox::currentIndexChanged, this, [this](int kind) {
-        File->setPattern(Pattern(kind));
-        if (!loading_)
-            ListFiles();
-    });
+    FolderLists::ConnectFileType(this, FileType, File, &FileSelectForm2::Pattern, [this] { return loading_; },
+                                 [this] { ListFiles(); });
     FolderLists::Connect(this, Drive, Dir, [this] { return loading_; }, [this] { ListFiles(); });
     connect(FileList, &QListWidget::currentRowChanged, this, [this] { FileList_Click(); });
     connect(FileList, &QListWidget::itemClicked, this, [this] { FileList_Click(); });
@@ -102,13 +85,9 @@ void FileSelectForm2::buildControls()
 void FileSelectForm2::Form_Load()
 {
     loading_ = true;
-    adjustSize();
-    ChildPlacement::CentreOnMainWindow(this);
-    EnterTraceFolder();
     // The controls are set up first and the folder listed once, so that an
     // empty file is asked about once as the dialog opens.
-    FileType->setCurrentIndex(0);
-    FolderLists::GoTo(Drive, Dir, General::CurCardPath);
+    FolderLists::LoadAtCard(this, [] { EnterTraceFolder(); }, FileType, Drive, Dir);
     loading_ = false;
     OKCommand->setEnabled(false);
     ListFiles();
@@ -119,10 +98,7 @@ void FileSelectForm2::ListFiles()
     for (;;) {
         OKCommand->setEnabled(false);
         File->setPath(Dir->path());
-        {
-            const QSignalBlocker block(FileList);
-            FileList->clear();
-        }
+        FolderLists::SetRowsQuietly(FileList, {});
         rowFiles_.clear();
         NameLabel->clear();
         if (File->count() == 0)
@@ -150,10 +126,7 @@ void FileSelectForm2::ListFiles()
         }
         if (again)
             continue;
-        {
-            const QSignalBlocker block(FileList);
-            FileList->addItems(names);
-        }
+        FolderLists::SetRowsQuietly(FileList, names);
         if (FileList->count() > 0) {
             FileList->setCurrentRow(0);
             FileList_Click();

@@ -607,9 +607,13 @@ void Wendlock2::closeEvent(QCloseEvent* event)
         Windows::Unload(General::ConfiguredAtrasWindow());
     if (General::PointProp2Open)
         Windows::Unload(Windows::PointProp2);
-    SaveWindowLayout();
-    General::WriteSetting(QStringLiteral("TrLastName"),
-                          General::TraceFilePath.isEmpty() ? QStringLiteral("@NONE@") : General::TraceFilePath);
+    {
+        // Place, size, columns and the file name: one save of the settings file.
+        const General::SettingsBatch batch;
+        SaveWindowLayout();
+        General::WriteSetting(QStringLiteral("TrLastName"),
+                              General::TraceFilePath.isEmpty() ? QStringLiteral("@NONE@") : General::TraceFilePath);
+    }
     General::TraceEditOpen = false;
     // No reference to this window outlives it.
     General::MapCallForm = General::PointEditActive ? Windows::Find(Windows::PointEditor) : nullptr;
