@@ -1,9 +1,9 @@
 #include "core/DiscFile.h"
 
 #include "core/FieldCodecs.h"
+#include "core/SafeFile.h"
 #include "core/Sjis.h"
 
-#include <QFileInfo>
 #include <QtEndian>
 
 namespace General {
@@ -37,10 +37,7 @@ void DiscFile::openBytes(const QByteArray& bytes)
 bool DiscFile::open(const QString& path)
 {
     close();
-    if (!QFileInfo(path).isFile())
-        return false;
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!SafeFile::OpenRead(path, file_))
         return false;
     size_ = file_.size();
     return true;

@@ -102,6 +102,19 @@ int createTemporary(const QByteArray& target, QByteArray& tempName)
 
 }  // namespace
 
+bool OpenRead(const QString& path, QFile& file)
+{
+    int err = 0;
+    const int fd = openRegular(path, err);
+    if (fd < 0)
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 bool IsRegularFile(const QString& path)
 {
     struct stat st {};

@@ -21,6 +21,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QFile;
+
 namespace SafeFile {
 
 // True when path names an existing regular file (a link to one counts).
@@ -32,6 +34,11 @@ int Read(const QString& path, char* buffer, qint64 size, qint64& got);
 
 // Reads the whole file at path into data.
 int ReadAll(const QString& path, QByteArray& data);
+
+// Opens the regular file at path for unbuffered reading into file (for
+// readers that seek); false, with file left closed, when it cannot or must
+// not be read.
+bool OpenRead(const QString& path, QFile& file);
 
 // Replaces (or creates) the file at path with bytes. A link is followed to
 // the file it names. An existing file the program may not write, a folder

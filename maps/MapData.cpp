@@ -1,9 +1,8 @@
 #include "maps/MapData.h"
 
 #include "core/Paths.h"
+#include "core/SafeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -107,14 +106,9 @@ bool readPlace(const QString& line, Place& p)
 
 QByteArray fileBytes(const QString& folder, const QString& name)
 {
-    const QString path = Paths::Resolve(folder, name);
-    // Regular files only: a FIFO or device could block the open.
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    // Regular files only, through the program's one checked read.
+    QByteArray bytes;
+    return SafeFile::ReadAll(Paths::Resolve(folder, name), bytes) == 0 ? bytes : QByteArray();
 }
 
 }  // namespace

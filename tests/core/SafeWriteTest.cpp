@@ -4,6 +4,7 @@
 #include "core/Backup.h"
 #include "core/CardFile.h"
 #include "core/CoreCommands.h"
+#include "core/DiscFile.h"
 #include "core/ExchangeExport.h"
 #include "core/ExchangeImport.h"
 #include "core/FileTypes.h"
@@ -344,4 +345,21 @@ TEST(SafeRead, FifoIsRefusedAtOnceWithTheReadersOwnError)
     QFile::remove(pf.ini());
     ASSERT_EQ(::mkfifo(QFile::encodeName(pf.ini()).constData(), 0644), 0);
     ExpectReturnsAtOnce(pf.ini(), [&] { EXPECT_EQ(GetSetting(QStringLiteral("CardPath"), QStringLiteral("d")), QStringLiteral("d")); });
+
+    // Disc files: a FIFO is no file, a plain file still reads.
+    const QString disc = pf.file(QStringLiteral("P_POINT.DAT"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(disc).constData(), 0644), 0);
+    ExpectReturnsAtOnce(disc, [&] {
+        DiscFile f;
+        EXPECT_FALSE(f.open(disc));
+        EXPECT_FALSE(f.isOpen());
+    });
+    const QString plain = pf.file(QStringLiteral("C_SYUR.DAT"));
+    WriteAll(plain, "abcdef");
+    DiscFile f;
+    ASSERT_TRUE(f.open(plain));
+    QByteArray bytes;
+    EXPECT_TRUE(f.readAt(2, 3, bytes));
+    EXPECT_EQ(bytes, QByteArray("cde"));
+    EXPECT_FALSE(f.readAt(4, 3, bytes));
 }

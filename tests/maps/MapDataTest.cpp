@@ -6,6 +6,13 @@
 #include "tests/support/Scripted.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -147,6 +154,22 @@ TEST(MapData, CutOrCorruptFilesGiveAnEmptyMap)
 TEST(MapData, MissingFolderGivesAnEmptyMapAndTheNearestPlaceIsFound)
 {
     EXPECT_TRUE(MapData::Load(QStringLiteral("/nonexistent/maps")).empty());
+    {
+        // A FIFO in place of a data file is no file: the load returns at once.
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QByteArray fifo = QFile::encodeName(dir.path() + QStringLiteral("/land.bin"));
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+        auto load = std::async(std::launch::async, [&] { return MapData::Load(dir.path()).empty(); });
+        if (load.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load blocked on a FIFO";
+            const int fd = ::open(fifo.constData(), O_RDWR | O_NONBLOCK);
+            load.wait();
+            if (fd >= 0)
+                ::close(fd);
+        }
+        EXPECT_TRUE(load.get());
+    }
     const MapData data = MapData::Load(QStringLiteral(TRELLIS_SOURCE_DIR "/data/maps"));
     ASSERT_FALSE(data.empty());
     const int i = data.NearestPlace(std::llround(35.6812 * Deg), std::llround(139.7671 * Deg), 15);
