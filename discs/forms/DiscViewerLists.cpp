@@ -2,6 +2,7 @@
 // the selection status and the commands that select, clear and switch lists.
 #include "core/forms/KeyedStatusBar.h"
 #include "core/forms/ListModel.h"
+#include "core/forms/SelectionRuns.h"
 #include "core/forms/WindowKit.h"
 #include "discs/forms/DiscViewer.h"
 
@@ -11,39 +12,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTableView>
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 const QString SelectNumKey = QStringLiteral("SelectNum");
 const QString PointNumKey = QStringLiteral("PointNum");
-
-// The rows of a list that its selection covers, marked.
-std::vector<char> markedRows(const QItemSelectionModel* sm, int rows)
-{
-    std::vector<char> marked(static_cast<size_t>(std::max(rows, 0)), 0);
-    for (const QItemSelectionRange& r : sm->selection()) {
-        const int top = std::max(r.top(), 0);
-        const int bottom = std::min(r.bottom(), rows - 1);
-        for (int i = top; i <= bottom; ++i)
-            marked[static_cast<size_t>(i)] = 1;
-    }
-    return marked;
-}
-
-int countSelected(const QItemSelectionModel* sm, int rows)
-{
-    const QItemSelection& sel = sm->selection();
-    if (sel.isEmpty())
-        return 0;
-    if (sel.size() == 1) {
-        const QItemSelectionRange& r = sel.first();
-        return std::max(0, std::min(r.bottom(), rows - 1) - std::max(r.top(), 0) + 1);
-    }
-    const std::vector<char> marked = markedRows(sm, rows);
-    return static_cast<int>(std::count(marked.begin(), marked.end(), 1));
-}
 
 // The classic key codes of the navigation keys (Page Up 33 to Down 40),
 // Shift 16, Ctrl 17; 0 for any other key.
@@ -92,13 +65,7 @@ int DiscViewer::VisibleList() const { return ListView1[0]->isHidden() ? 1 : 0; }
 
 QList<int> DiscViewer::SelectedRows(int list) const
 {
-    list &= 1;
-    const std::vector<char> marked = markedRows(ListView1[list]->selectionModel(), model_[list]->rowCount());
-    QList<int> out;
-    for (size_t i = 0; i < marked.size(); ++i)
-        if (marked[i])
-            out.append(static_cast<int>(i));
-    return out;
+    return SelectionRuns::Rows(SelectionRuns::Runs(ListView1[list & 1]->selectionModel()));
 }
 
 int DiscViewer::CurrentRow(int list) const
@@ -110,13 +77,8 @@ int DiscViewer::CurrentRow(int list) const
     const QModelIndex cur = sm->currentIndex();
     if (cur.isValid() && sm->isRowSelected(cur.row(), QModelIndex()))
         return cur.row();
-    const QModelIndexList selected = sm->selectedRows();
-    if (selected.isEmpty())
-        return -1;
-    int first = selected.first().row();
-    for (const QModelIndex& i : selected)
-        first = std::min(first, i.row());
-    return first;
+    const auto runs = SelectionRuns::Runs(sm);
+    return runs.isEmpty() ? -1 : runs.first().first;
 }
 
 void DiscViewer::SelectRows(int list, const QList<int>& rows)
@@ -258,7 +220,7 @@ void DiscViewer::UpdateSelectStatus(int index)
     index &= 1;
     RowClicked_ = false;
     WindowKit::WaitCursor wait(this);
-    SelectCount_ = countSelected(ListView1[index]->selectionModel(), model_[index]->rowCount());
+    SelectCount_ = SelectionRuns::RowCount(SelectionRuns::Runs(ListView1[index]->selectionModel()));
     ApplySelectionRules();
     SetStatusBar(PointNumKey, QString::number(rows_[0].size()) + QStringLiteral("件"), QString());
     SetStatusBar(SelectNumKey, QString::number(SelectCount_) + QStringLiteral("件(選択)"), QString());
