@@ -22,7 +22,7 @@ bool writeExport(const QString& path, const QByteArray& bytes)
 {
     const bool ok = !path.isEmpty() && SafeFile::Write(Paths::ResolveFile(path), bytes) == 0;
     if (!ok)
-        MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::OKOnly | Vb::Critical);
+        ShowExportFailure(path);
     return ok;
 }
 

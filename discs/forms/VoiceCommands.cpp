@@ -1,5 +1,7 @@
 #include "discs/forms/VoiceCommands.h"
 
+#include "core/ExchangeExport.h"
+
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/SafeFile.h"
@@ -99,10 +101,12 @@ void VoiceCommands::ExportCsv(const Discs::Pump& pump)
     const Discs::DiscError e = Discs::VoiceCsvBytes(DiscPath, &csv, pump);
     if (e.kind == Discs::DiscError::Stopped)
         return;  // the window is closing: nothing is written
-    if (!e.ok() || SafeFile::Write(Paths::ResolveFile(path), csv) != 0) {
-        MsgBox(QStringLiteral("エクスポートファイルの作成に失敗しました。\r") + path, Vb::Critical);
+    if (!e.ok()) {
+        General::ShowExportFailure(path);
         return;
     }
+    if (!General::WriteExportFile(path, csv))
+        return;
     MsgBox(QStringLiteral("「変身具's BOX」のCSVﾌｧｲﾙが作成されました。\rFileName:") + path, Vb::Information);
 }
 
