@@ -1,3 +1,4 @@
+#include "core/forms/Fonts.h"
 #include "core/forms/MDIForm1.h"
 #include "core/forms/WidgetServices.h"
 #include "discs/forms/DiscWindows.h"
@@ -21,11 +22,14 @@ int main(int argc, char* argv[])
     // its shared OpenGL context then; its sandbox refuses root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    Fonts::StartUpWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.AfterApplication();
     QApplication::setApplicationName(QStringLiteral("Trelliswick"));
     QApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(TRELLIS_VERSION_MAJOR).arg(TRELLIS_VERSION_MINOR).arg(TRELLIS_VERSION_PATCH));
     WidgetServices::Install();
+    fonts.Finish();
     RegisterPointWindows();
     RegisterTrackWindows();
     RegisterDiscWindows();

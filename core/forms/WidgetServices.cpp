@@ -4,6 +4,7 @@
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/Services.h"
+#include "core/forms/Fonts.h"
 #include "core/forms/WindowKit.h"
 
 #include <QAbstractButton>
@@ -147,7 +148,9 @@ bool InstallTranslations()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    // The sizes a title bar, a task bar and a window switcher draw; the
+    // larger pictures are for the desktop's icon theme only (FileTypes).
+    for (const int size : {16, 32, 48, 64}) {
         const QString file = Paths::Resolve(Paths::AppPath(), QStringLiteral("trelliswick-%1.png").arg(size));
         if (QFileInfo(file).isFile())
             icon.addFile(file, QSize(size, size));
@@ -162,6 +165,7 @@ void Install()
     InstallTranslations();
     if (const QIcon icon = ProgramIcon(); !icon.isNull())
         QApplication::setWindowIcon(icon);
+    Fonts::UseForApplication();
     InstallWaitCursor();
     SetMsgBoxHandler(showMessage);
     Services::SetBeep([] { QApplication::beep(); });

@@ -143,8 +143,8 @@ TEST(ProgramIcon, EveryWindowShowsTheShippedIcon)
     TestSupport::ProgramFolder pf;
     const QIcon icon = WidgetServices::ProgramIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(),
-              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    // The sizes windows draw; the larger pictures go to the icon theme only.
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     const QIcon before = QApplication::windowIcon();
     QApplication::setWindowIcon(icon);
     MDIForm1 frame;

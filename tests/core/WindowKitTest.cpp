@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,27 @@ TEST(WindowKit, OneInstalledGothicFamilyForEveryWindow)
         EXPECT_EQ(Fonts::MsGothic(9).family(), family);
     }
     EXPECT_EQ(Fonts::MsGothic(12).pointSize(), 12);
+}
+
+TEST(WindowKit, TheFrameAndQtsOwnWidgetsDrawWithTheWindowFont)
+{
+    {
+        // What the program does before its first window.
+        Fonts::StartUpWarmUp warmUp;
+        warmUp.AfterApplication();
+        warmUp.Finish();
+    }
+    const QString& family = Fonts::GothicFamily();
+    if (family.isEmpty())
+        GTEST_SKIP() << "no Japanese Gothic family installed";
+    const int size = QApplication::font().pointSize();
+    Fonts::UseForApplication();
+    // The same definition as the windows' own font, at the platform's size:
+    // one face and one font engine draw the frame and the editors.
+    EXPECT_EQ(QApplication::font(), Fonts::MsGothic(size));
+    QMenuBar bar;
+    EXPECT_EQ(QFontInfo(bar.font()).family(), family);
+    EXPECT_EQ(bar.font().pointSize(), size);
 }
 
 TEST(WindowKit, CentresOverTheWindowGiven)
