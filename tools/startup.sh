@@ -5,8 +5,9 @@
 # Builds a Release program in build-startup/, the start-up probe and the bare
 # window in build-startup/probe/, and prints medians and program/bare ratios
 # (exit status 1 when a ratio is over its limit). Beside them, for comparison
-# only, it measures the bare window with the frame's Japanese menu titles and
-# a status line in the program's window font: what Japanese text alone costs.
+# only, it measures two references made of plain Qt widgets (tools/startup/
+# bare.cpp): the bare window with the frame's Japanese text in the program's
+# window font, and that with two plain editor windows.
 # Installs Xvfb when missing; it is needed here only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,4 +24,4 @@ cmake -S tools/startup -B build-startup/probe -DCMAKE_BUILD_TYPE=Release >/dev/n
 cmake --build build-startup/probe -j"$jobs" >/dev/null
 exec python3 tools/startup/measure.py --runs "$runs" --program build-startup/bin/trelliswick \
   --bare build-startup/probe/bare_mdi --probe build-startup/probe/libstartup_probe.so \
-  --reference build-startup/probe/bare_mdi_japanese
+  --reference build-startup/probe/bare_mdi_japanese --reference build-startup/probe/bare_mdi_editors

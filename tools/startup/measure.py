@@ -8,9 +8,10 @@ preloaded and notes, on CLOCK_MONOTONIC:
   close:    from the main window's close (the probe's "close" note, made a
             moment after the first idle) until the process has ended.
 The executables take turns, after one unmeasured run each, and the medians
-of the runs are printed with the program/bare ratios. A reference (--reference)
-is measured in the same turns and printed beside them, for what it shows of
-the costs the program shares with it; the verdict is the program's alone.
+of the runs are printed with the program/bare ratios. References (--reference,
+repeatable) are measured in the same turns and printed beside them, for what
+they show of the costs the program shares with them; the verdict is the
+program's alone.
 """
 import argparse
 import os
@@ -90,7 +91,8 @@ def main():
     ap.add_argument("--program", required=True)
     ap.add_argument("--bare", required=True)
     ap.add_argument("--probe", required=True)
-    ap.add_argument("--reference", help="a further executable measured beside the two, for comparison only")
+    ap.add_argument("--reference", action="append", default=[],
+                    help="a further executable measured beside the two, for comparison only (repeatable)")
     ap.add_argument("--runs", type=int, default=15)
     ap.add_argument("--close-ms", type=int, default=300, help="wait after the first idle before closing")
     ap.add_argument("--timeout", type=float, default=30)
@@ -124,8 +126,8 @@ def main():
         with open(settings, "w") as f:
             f.write(f"[Settings]\nCardPath={card}\n")
         subjects = [("program", os.path.abspath(args.program)), ("bare", os.path.abspath(args.bare))]
-        if args.reference:
-            subjects.append(("reference", os.path.abspath(args.reference)))
+        for path in args.reference:
+            subjects.append((os.path.basename(path), os.path.abspath(path)))
         results = {name: [] for name, _ in subjects}
         for name, exe in subjects:  # one unmeasured run each: caches warm, first-run files written
             run_once(exe, env, notes, args.close_ms, args.timeout)
@@ -145,8 +147,7 @@ def main():
 
     print(f"runs: {args.runs} each, alternating, after one unmeasured run each")
     print(f"windows at first idle: program {results['program'][-1]['shown']}, bare {results['bare'][-1]['shown']}")
-    if args.reference:
-        print(f"reference: {args.reference}")
+    references = [os.path.basename(path) for path in args.reference]
     print(f"{'':10}{'program':>12}{'bare':>12}{'ratio':>8}   (medians, ms)")
     ok = True
     for key, limit in (("startup", 1.25), ("close", 2.0)):
@@ -155,9 +156,9 @@ def main():
         verdict = "within" if ratio <= limit else "OVER"
         ok = ok and ratio <= limit
         print(f"{key:10}{p:12.1f}{b:12.1f}{ratio:8.2f}   {verdict} {limit}x")
-        if args.reference:
-            r = med("reference", key)
-            print(f"  reference{r:11.1f}{'':12}{r / b if b > 0 else float('inf'):8.2f}   (reference/bare)")
+        for name in references:
+            r = med(name, key)
+            print(f"  {name}: {r:.1f} ms, {r / b if b > 0 else float('inf'):.2f}x the bare window (reference)")
     for key in ("start-cpu", "start-load", "start-window", "start-settle", "close-windows", "close-main", "close-exit"):
         print(f"  {key:14}{med('program', key):8.1f}{med('bare', key):12.1f}")
     for key in ("startup", "close"):
