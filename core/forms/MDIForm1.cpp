@@ -225,9 +225,17 @@ void MDIForm1::showMenusOf(QMenuBar* bar)
     shownBar_ = bar;
     if (frameBar_->actions() == wanted)
         return;
+    // A shown bar lays itself out again at every menu added or taken away;
+    // hidden for the swap, it is laid out once, when it is shown again
+    // (before anything is drawn).
+    const bool visible = frameBar_->isVisible();
+    if (visible)
+        frameBar_->setVisible(false);
     for (QAction* a : frameBar_->actions())
         frameBar_->removeAction(a);
     frameBar_->addActions(wanted);
+    if (visible)
+        frameBar_->setVisible(true);
 }
 
 // -------------------------------------------------------------- status bar

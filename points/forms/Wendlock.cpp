@@ -433,7 +433,7 @@ void Wendlock::closeEvent(QCloseEvent* event)
 
 void Wendlock::SetListView()
 {
-    WindowKit::WaitCursor wait;
+    WindowKit::WaitCursor wait(this);
     rebuilding_ = true;
     avoidAreaCount_ = 0;
     const int n = PointList_.count();
@@ -506,7 +506,7 @@ void Wendlock::SetListView()
 
 void Wendlock::CheckSelectItemCount()
 {
-    WindowKit::WaitCursor wait;
+    WindowKit::WaitCursor wait(this);
     int viewRow = -1;
     selectedCount_ = SelectionRuns::RowCount(ListView1->selectionModel(), &viewRow);
     const bool one = selectedCount_ == 1;

@@ -527,6 +527,9 @@ TEST_F(MainWindowTest, ActiveChildMenusReplaceTheFrameMenus)
     flush();
     EXPECT_EQ(names().front(), QStringLiteral("mnuFile"));
     EXPECT_FALSE(bar->actions().contains(point()->menuBar()->actions().front()));
+    // (The bar is hidden only while the menus are swapped.)
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->actionGeometry(bar->actions().front()).width(), 0);
 
     // Back to the point editor, then it closes: the frame's menus again.
     frame->MDIClient->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(point()->parentWidget()));
