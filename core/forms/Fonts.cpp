@@ -32,6 +32,10 @@ QFont MsGothic(int pointSize)
         f.setFamily(GothicFamily());
     f.setPointSize(pointSize);
     f.setStyleHint(QFont::TypeWriter);
+    // Japanese and Latin text in this face needs no shaping (no ligatures,
+    // no kerning, no marks to place): Qt then maps and measures characters
+    // directly, which draws the same and costs a fraction.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -68,6 +71,33 @@ TEST(WindowKit, OneInstalledGothicFamilyForEveryWindow)
         EXPECT_EQ(Fonts::MsGothic(9).family(), family);
     }
     EXPECT_EQ(Fonts::MsGothic(12).pointSize(), 12);
+}
+
+TEST(WindowKit, TheWindowFontDrawsTheSameWithoutShaping)
+{
+    if (Fonts::GothicFamily().isEmpty())
+        GTEST_SKIP() << "no Japanese Gothic family installed";
+    // The window font skips text shaping; for the texts the windows show it
+    // must draw exactly what shaped text draws.
+    const auto draw = [](const QFont& font, const QString& text) {
+        QImage image(QSize(400, 24), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return image;
+    };
+    QFont shaped = Fonts::MsGothic(9);
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    for (const QString& text : {QStringLiteral("地点登録データ - 無題 -"), QStringLiteral("ﾌｧｲﾙ(&F) ｵｰﾊﾞｰﾚｲ(&O)"),
+                                QStringLiteral("2026/12/31 08:04:55  PONT1.01"), QStringLiteral("ふりがな　立体マーク")}) {
+        EXPECT_EQ(draw(Fonts::MsGothic(9), text), draw(shaped, text)) << text.toStdString();
+        QFont bold = Fonts::MsGothic(9);
+        bold.setBold(true);
+        shaped.setBold(true);
+        EXPECT_EQ(QFontMetrics(bold).horizontalAdvance(text), QFontMetrics(shaped).horizontalAdvance(text));
+        shaped.setBold(false);
+    }
 }
 
 TEST(WindowKit, TheFrameAndQtsOwnWidgetsDrawWithTheWindowFont)
