@@ -99,14 +99,7 @@ bool CheckMapOcx()
 
 bool CheckAtrasOcx() { return presentIn(Paths::SystemPath(), QStringLiteral("patlsctr.ocx")); }
 
-bool MapFanAvailable()
-{
-    if (GetMapFanPath().isEmpty())
-        return false;
-    const bool mapOcx = CheckMapOcx();
-    const bool mapFanOcx = CheckMapFanOcx();
-    return mapOcx || mapFanOcx;
-}
+bool MapFanAvailable() { return CheckMapOcx(); }
 
 bool AtrasAvailable() { return !GetAtrasPath().isEmpty() && CheckAtrasOcx(); }
 

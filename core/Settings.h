@@ -40,9 +40,10 @@ bool CheckMapOcx();
 bool CheckAtrasOcx();
 
 // Whether a map can be shown, the one rule every window asks: MapFan with
-// MapFanPath set and CheckMapOcx or CheckMapFanOcx passing (both are asked,
-// in that order); ProAtlas with ProAtrasPath set and CheckAtrasOcx passing;
-// the default map is the one the MapView setting chooses ("0" MapFan).
+// MapFanPath set and CheckMapOcx passing (CheckMapFanOcx passes only when it
+// does too, so it adds nothing); ProAtlas with ProAtrasPath set and
+// CheckAtrasOcx passing; the default map is the one the MapView setting
+// chooses ("0" MapFan).
 bool MapFanAvailable();
 bool AtrasAvailable();
 bool DefaultMapAvailable();
