@@ -66,10 +66,4 @@ bool DiscFile::readU16(qint64 offset, std::uint16_t* v)
     return true;
 }
 
-bool ReadDiscFile(const QString& path, QByteArray* out)
-{
-    DiscFile f;
-    return f.open(path) && f.readAt(0, f.size(), *out);
-}
-
 }  // namespace General

@@ -23,7 +23,6 @@ std::uint32_t DiscU32(const QByteArray& bytes, qsizetype at);
 class DiscFile {
 public:
     DiscFile() = default;
-    explicit DiscFile(const QString& path) { open(path); }
 
     // Opens a regular file only (never a FIFO or device, which could block).
     bool open(const QString& path);
@@ -43,8 +42,5 @@ private:
     bool memory_ = false;
     qint64 size_ = 0;
 };
-
-// Reads a whole regular file; false when it is missing or cannot be read.
-bool ReadDiscFile(const QString& path, QByteArray* out);
 
 }  // namespace General

@@ -115,12 +115,6 @@ bool OpenRead(const QString& path, QFile& file)
     return true;
 }
 
-bool IsRegularFile(const QString& path)
-{
-    struct stat st {};
-    return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 int Read(const QString& path, char* buffer, qint64 size, qint64& got)
 {
     got = 0;

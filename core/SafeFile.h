@@ -25,9 +25,6 @@ class QFile;
 
 namespace SafeFile {
 
-// True when path names an existing regular file (a link to one counts).
-bool IsRegularFile(const QString& path);
-
 // Reads at most size bytes of the file at path into buffer; got receives the
 // number read. Bytes of the buffer past got are left as they were.
 int Read(const QString& path, char* buffer, qint64 size, qint64& got);
