@@ -36,16 +36,21 @@ const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 QString xmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
+enum class OnFailure { Report, Silent };
+
 // Writes the file only when its content differs. Sets changed when written;
-// a failure is reported and leaves the old entry.
-bool writeIfChanged(const QString& path, const QByteArray& content, bool& changed)
+// a failure leaves the old entry and, unless Silent, is reported.
+bool writeIfChanged(const QString& path, const QByteArray& content, bool& changed,
+                    OnFailure onFailure = OnFailure::Report)
 {
     QByteArray existing;
     if (SafeFile::ReadAll(path, existing) == 0 && existing == content)
         return true;
     QDir().mkpath(Paths::DirPart(path));
     if (SafeFile::Write(path, content) != 0) {
-        MsgBox(QStringLiteral("ファイルの種類の登録ファイルを書き込めませんでした。\r") + path, Vb::OKOnly | Vb::Exclamation);
+        if (onFailure == OnFailure::Report)
+            MsgBox(QStringLiteral("ファイルの種類の登録ファイルを書き込めませんでした。\r") + path,
+                   Vb::OKOnly | Vb::Exclamation);
         return false;
     }
     changed = true;
@@ -131,14 +136,10 @@ bool Register()
     // desktop's generic one: registration says nothing about it.
     const auto installIcon = [&base](const QString& shipped, const QString& themed) {
         QByteArray icon;
-        QByteArray existing;
         if (SafeFile::ReadAll(Paths::Resolve(Paths::AppPath(), shipped), icon) != 0)
             return;
-        const QString target = base + QStringLiteral("/icons/hicolor/") + themed;
-        if (SafeFile::ReadAll(target, existing) == 0 && existing == icon)
-            return;
-        QDir().mkpath(Paths::DirPart(target));
-        SafeFile::Write(target, icon);
+        bool written = false;
+        writeIfChanged(base + QStringLiteral("/icons/hicolor/") + themed, icon, written, OnFailure::Silent);
     };
     for (const int size : kIconSizes)
         installIcon(QStringLiteral("trelliswick-%1.png").arg(size),
