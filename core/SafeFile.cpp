@@ -171,7 +171,7 @@ int Write(const QString& givenPath, QByteArrayView bytes)
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || ::access(target.constData(), W_OK) != 0))
         return 75;
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+    if (accessError(path) == 76)
         return 76;
 
     QByteArray temp;
