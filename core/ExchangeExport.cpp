@@ -18,17 +18,15 @@ const QChar kQuote(u'"');
 
 QString decimalOf(const QString& hex) { return QString::number(HexVal(hex)); }
 
-bool writeExport(const QString& path, const QByteArray& bytes)
+}  // namespace
+
+bool WriteExportFile(const QString& path, const QByteArray& bytes)
 {
     const bool ok = !path.isEmpty() && SafeFile::Write(Paths::ResolveFile(path), bytes) == 0;
     if (!ok)
         ShowExportFailure(path);
     return ok;
 }
-
-}  // namespace
-
-bool WriteExportFile(const QString& path, const QByteArray& bytes) { return writeExport(path, bytes); }
 
 void ShowExportFailure(const QString& path)
 {
@@ -69,12 +67,12 @@ QByteArray AtrasCsvExportBytes(const PointList& points)
 
 bool MapFanTextExport(const PointList& points, const QString& path)
 {
-    return writeExport(path, MapFanTextExportBytes(points));
+    return WriteExportFile(path, MapFanTextExportBytes(points));
 }
 
 bool AtrasCsvExport(const PointList& points, const QString& path)
 {
-    return writeExport(path, AtrasCsvExportBytes(points));
+    return WriteExportFile(path, AtrasCsvExportBytes(points));
 }
 
 }  // namespace General
