@@ -7,6 +7,8 @@
 #include "core/Paths.h"
 #include "core/Sjis.h"
 
+#include <QtEndian>
+
 #include <cmath>
 
 namespace General {
@@ -53,19 +55,9 @@ void HexToBuf(int pos, const QString& hex)
     PutBe32(pos, v);
 }
 
-std::uint32_t Be32(int pos)
-{
-    const auto* b = reinterpret_cast<const std::uint8_t*>(FileBuf.constData()) + pos;
-    return (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) | (std::uint32_t{b[2]} << 8) | b[3];
-}
+std::uint32_t Be32(int pos) { return qFromBigEndian<quint32>(FileBuf.constData() + pos); }
 
-void PutBe32(int pos, std::uint32_t v)
-{
-    for (int i = 3; i >= 0; --i) {
-        FileBuf[pos + i] = static_cast<char>(v & 0xFF);
-        v >>= 8;
-    }
-}
+void PutBe32(int pos, std::uint32_t v) { qToBigEndian<quint32>(v, FileBuf.data() + pos); }
 
 QString& Row(QStringList& rows, int k)
 {
