@@ -22,9 +22,7 @@ using WindowKit::Named;
 
 HeaderPropDialog::HeaderPropDialog(QWidget* parent, const QString& objectName) : QDialog(parent)
 {
-    setObjectName(objectName);
-    setWindowTitle(QStringLiteral("ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, objectName, QStringLiteral("ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"));
     setFont(Fonts::MsGothic(9));
 }
 
