@@ -1,7 +1,6 @@
 #include "core/forms/HeaderPropDialog.h"
 
 #include "core/forms/ChildPlacement.h"
-#include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/WindowKit.h"
