@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,8 +30,6 @@
 namespace {
 
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
-
-QString idx(const char* name, int i) { return WindowKit::Indexed(name, i); }
 
 void highlight(QLabel* l)
 {
@@ -125,12 +122,12 @@ void ConfigForm::buildControls()
     }
 
     auto pathRow = [this](QWidget* parent, QGridLayout* g, int row, int n, QLabel* label, const QString& tip) {
-        PathText[n] = WindowKit::Named(new QLineEdit(parent), idx("PathText", n));
+        PathText[n] = WindowKit::Named(new QLineEdit(parent), "PathText", n);
         PathText[n]->setMinimumWidth(320);
         if (!tip.isEmpty())
             PathText[n]->setToolTip(tip);
         PathText[n]->installEventFilter(this);
-        FileSel[n] = browseButton(parent, idx("FileSel", n));
+        FileSel[n] = browseButton(parent, WindowKit::Indexed("FileSel", n));
         label->setBuddy(PathText[n]);
         g->addWidget(label, row, 0, 1, 2);
         g->addWidget(PathText[n], row + 1, 0);
@@ -143,11 +140,11 @@ void ConfigForm::buildControls()
     {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
-        Label2[3] = WindowKit::Named(new QLabel(S("軌跡変換 by Ardley氏の実行ﾌｧｲﾙ(&K)："), page), idx("Label2", 3));
+        Label2[3] = WindowKit::Named(new QLabel(S("軌跡変換 by Ardley氏の実行ﾌｧｲﾙ(&K)："), page), "Label2", 3);
         pathRow(page, g, 0, 4, Label2[3], QString());
-        Label2[1] = WindowKit::Named(new QLabel(S("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙ(&B)："), page), idx("Label2", 1));
+        Label2[1] = WindowKit::Named(new QLabel(S("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙ(&B)："), page), "Label2", 1);
         pathRow(page, g, 2, 2, Label2[1], S("ﾊﾞｲﾅﾘｨｴﾃﾞｨﾀの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
-        Label2[2] = WindowKit::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面編集(GIF編集)ﾂｰﾙの実行ﾌｧｲﾙ(&G)："), page), idx("Label2", 2));
+        Label2[2] = WindowKit::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面編集(GIF編集)ﾂｰﾙの実行ﾌｧｲﾙ(&G)："), page), "Label2", 2);
         pathRow(page, g, 4, 3, Label2[2], S("GIFﾌｧｲﾙ編集ﾂｰﾙの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
         Label10 = WindowKit::Named(new QLabel(S("ｵｰﾌﾟﾆﾝｸﾞ画面は、ﾜｲﾄﾞ画面で448(横)ﾄﾞｯﾄ×240(縦)ﾄﾞｯﾄ×256色、標準画面で320ﾄﾞｯﾄ(横)×240ﾄﾞｯﾄ(縦)×256色です。)のGIFﾌｫｰﾏｯﾄ形式で下記ﾌｧｲﾙ名で保存することにより、ｶｽﾀﾏｲｽﾞ可能です。ｵｰﾌﾟﾆﾝｸﾞ画面のﾌｧｲﾙはPCｶｰﾄﾞのﾙｰﾄﾃﾞｨﾚｸﾄﾘｨ(一番上の階層)に配置する必要があります。"), page),
                         QStringLiteral("Label10"));
@@ -158,13 +155,13 @@ void ConfigForm::buildControls()
         // Shown in the order morning, day, night, late night.
         const int shownOrder[4] = {0, 1, 3, 2};
         for (int i = 0; i < 4; ++i)
-            Label11[i] = WindowKit::Named(new QLabel(S(pics[i]), page), idx("Label11", i));
+            Label11[i] = WindowKit::Named(new QLabel(S(pics[i]), page), "Label11", i);
         for (int r = 0; r < 4; ++r)
             g->addWidget(Label11[shownOrder[r]], 7 + r, 0, 1, 2);
         Frame1 = WindowKit::Named(new QGroupBox(S("ﾓﾆﾀﾀｲﾌﾟ"), page), QStringLiteral("Frame1"));
         auto* fl = new QHBoxLayout(Frame1);
-        Monitor[0] = WindowKit::Named(new QRadioButton(S("ﾜｲﾄﾞ(W) 448×240ﾄﾞｯﾄ対応"), Frame1), idx("Monitor", 0));
-        Monitor[1] = WindowKit::Named(new QRadioButton(S("標準(&N) 320×240ﾄﾞｯﾄ対応"), Frame1), idx("Monitor", 1));
+        Monitor[0] = WindowKit::Named(new QRadioButton(S("ﾜｲﾄﾞ(W) 448×240ﾄﾞｯﾄ対応"), Frame1), "Monitor", 0);
+        Monitor[1] = WindowKit::Named(new QRadioButton(S("標準(&N) 320×240ﾄﾞｯﾄ対応"), Frame1), "Monitor", 1);
         fl->addWidget(Monitor[0]);
         fl->addWidget(Monitor[1]);
         Monitor[0]->setChecked(true);
@@ -182,30 +179,30 @@ void ConfigForm::buildControls()
         pathRow(Frame5, g5, 0, 0, Label1, S("MapFanの実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
         Frame2 = WindowKit::Named(new QGroupBox(S("Version"), Frame5), QStringLiteral("Frame2"));
         auto* l2 = new QHBoxLayout(Frame2);
-        MapFanType[0] = WindowKit::Named(new QRadioButton(S("MapFanⅡ"), Frame2), idx("MapFanType", 0));
-        MapFanType[1] = WindowKit::Named(new QRadioButton(S("MapFanⅢ"), Frame2), idx("MapFanType", 1));
+        MapFanType[0] = WindowKit::Named(new QRadioButton(S("MapFanⅡ"), Frame2), "MapFanType", 0);
+        MapFanType[1] = WindowKit::Named(new QRadioButton(S("MapFanⅢ"), Frame2), "MapFanType", 1);
         l2->addWidget(MapFanType[0]);
         l2->addWidget(MapFanType[1]);
         MapFanType[0]->setChecked(true);
         g5->addWidget(Frame2, 2, 0, 1, 2);
         v->addWidget(Frame5);
 
-        Frame3[0] = WindowKit::Named(new QGroupBox(S("ProAtras"), page), idx("Frame3", 0));
+        Frame3[0] = WindowKit::Named(new QGroupBox(S("ProAtras"), page), "Frame3", 0);
         auto* g3 = new QGridLayout(Frame3[0]);
-        Label2[0] = WindowKit::Named(new QLabel(S("ProAtrasの実行ﾌｧｲﾙ(&A)："), Frame3[0]), idx("Label2", 0));
+        Label2[0] = WindowKit::Named(new QLabel(S("ProAtrasの実行ﾌｧｲﾙ(&A)："), Frame3[0]), "Label2", 0);
         pathRow(Frame3[0], g3, 0, 1, Label2[0], S("ProAtras97の実行ﾌｧｲﾙをﾌﾙﾊﾟｽで設定します。"));
         Frame6 = WindowKit::Named(new QGroupBox(S("Version"), Frame3[0]), QStringLiteral("Frame6"));
         auto* l6 = new QHBoxLayout(Frame6);
-        AtrasVer[0] = WindowKit::Named(new QRadioButton(S("ProAtras97"), Frame6), idx("AtrasVer", 0));
-        AtrasVer[1] = WindowKit::Named(new QRadioButton(S("ProAtras98"), Frame6), idx("AtrasVer", 1));
+        AtrasVer[0] = WindowKit::Named(new QRadioButton(S("ProAtras97"), Frame6), "AtrasVer", 0);
+        AtrasVer[1] = WindowKit::Named(new QRadioButton(S("ProAtras98"), Frame6), "AtrasVer", 1);
         l6->addWidget(AtrasVer[0]);
         l6->addWidget(AtrasVer[1]);
         AtrasVer[0]->setChecked(true);
-        Frame3[1] = WindowKit::Named(new QGroupBox(S("ProAtrasの種類"), Frame3[0]), idx("Frame3", 1));
+        Frame3[1] = WindowKit::Named(new QGroupBox(S("ProAtrasの種類"), Frame3[0]), "Frame3", 1);
         auto* l31 = new QHBoxLayout(Frame3[1]);
         const char* areas[4] = {"首都圏", "東海", "近畿", "日本広域"};
         for (int i = 0; i < 4; ++i) {
-            AtrasType[i] = WindowKit::Named(new QRadioButton(S(areas[i]), Frame3[1]), idx("AtrasType", i));
+            AtrasType[i] = WindowKit::Named(new QRadioButton(S(areas[i]), Frame3[1]), "AtrasType", i);
             l31->addWidget(AtrasType[i]);
         }
         AtrasType[0]->setChecked(true);
@@ -217,8 +214,8 @@ void ConfigForm::buildControls()
 
         Frame4 = WindowKit::Named(new QGroupBox(S("地図表示のﾃﾞﾌｫﾙﾄ"), page), QStringLiteral("Frame4"));
         auto* l4 = new QHBoxLayout(Frame4);
-        MapView[0] = WindowKit::Named(new QRadioButton(S("MapFan"), Frame4), idx("MapView", 0));
-        MapView[1] = WindowKit::Named(new QRadioButton(S("ProAtras"), Frame4), idx("MapView", 1));
+        MapView[0] = WindowKit::Named(new QRadioButton(S("MapFan"), Frame4), "MapView", 0);
+        MapView[1] = WindowKit::Named(new QRadioButton(S("ProAtras"), Frame4), "MapView", 1);
         l4->addWidget(MapView[0]);
         l4->addWidget(MapView[1]);
         MapView[0]->setChecked(true);
@@ -236,8 +233,8 @@ void ConfigForm::buildControls()
         auto* page = new QWidget;
         auto* v = new QVBoxLayout(page);
         auto discRow = [this](QWidget* parent, QGridLayout* g, int row, int n, QLabel* label) {
-            OverDrive[n] = WindowKit::Named(new QLineEdit(parent), idx("OverDrive", n));
-            DriveSel[n] = browseButton(parent, idx("DriveSel", n));
+            OverDrive[n] = WindowKit::Named(new QLineEdit(parent), "OverDrive", n);
+            DriveSel[n] = browseButton(parent, WindowKit::Indexed("DriveSel", n));
             if (label) {
                 label->setBuddy(OverDrive[n]);
                 g->addWidget(label, row, 0);
@@ -247,16 +244,16 @@ void ConfigForm::buildControls()
             connect(DriveSel[n], &QPushButton::clicked, this, [this, n] { DriveSel_Click(n); });
             connect(OverDrive[n], &QLineEdit::textChanged, this, &ConfigForm::enableOK);
         };
-        Frame7[0] = WindowKit::Named(new QGroupBox(S("変身具's BOX(&H)："), page), idx("Frame7", 0));
+        Frame7[0] = WindowKit::Named(new QGroupBox(S("変身具's BOX(&H)："), page), "Frame7", 0);
         auto* g0 = new QGridLayout(Frame7[0]);
         discRow(Frame7[0], g0, 0, 0, nullptr);
-        Frame7[1] = WindowKit::Named(new QGroupBox(S("Holiday Drive Partner(&D)："), page), idx("Frame7", 1));
+        Frame7[1] = WindowKit::Named(new QGroupBox(S("Holiday Drive Partner(&D)："), page), "Frame7", 1);
         auto* g1 = new QGridLayout(Frame7[1]);
-        Label7[1] = WindowKit::Named(new QLabel(S("(東)："), Frame7[1]), idx("Label7", 1));
-        Label7[2] = WindowKit::Named(new QLabel(S("(西)："), Frame7[1]), idx("Label7", 2));
+        Label7[1] = WindowKit::Named(new QLabel(S("(東)："), Frame7[1]), "Label7", 1);
+        Label7[2] = WindowKit::Named(new QLabel(S("(西)："), Frame7[1]), "Label7", 2);
         discRow(Frame7[1], g1, 0, 1, Label7[1]);
         discRow(Frame7[1], g1, 1, 2, Label7[2]);
-        Frame7[2] = WindowKit::Named(new QGroupBox(S("OptionオービスROM(&R)："), page), idx("Frame7", 2));
+        Frame7[2] = WindowKit::Named(new QGroupBox(S("OptionオービスROM(&R)："), page), "Frame7", 2);
         auto* g2 = new QGridLayout(Frame7[2]);
         discRow(Frame7[2], g2, 0, 3, nullptr);
         Label8 = WindowKit::Named(new QLabel(S("[...]ﾎﾞﾀﾝでﾊﾟｽを指定する場合には、各ｵｰﾊﾞﾚｲﾃﾞｨｽｸの基本ﾌｧｲﾙを選択することにより、ﾊﾟｽの指定が行えます。各ｵｰﾊﾞﾚｲﾃﾞｨｽｸの基本ﾌｧｲﾙは[...]ﾎﾞﾀﾝを押すことにより、自動的に設定されますので、そのﾌｧｲﾙが存在する場所を指定してください。ﾊｰﾄﾞﾃﾞｨｽｸにCD-ROMｲﾒｰｼﾞをｺﾋﾟｰして利用する場合には、SUBSTｺﾏﾝﾄﾞにより、ﾄﾞﾗｲﾌﾞ文字を割り当てる必要があります。"), page),
@@ -278,9 +275,9 @@ void ConfigForm::buildControls()
         auto* v = new QVBoxLayout(page);
         Frame8 = WindowKit::Named(new QGroupBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰ(&D)："), page), QStringLiteral("Frame8"));
         auto* g8 = new QGridLayout(Frame8);
-        OthCheck[0] = WindowKit::Named(new QCheckBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰを使用する。"), Frame8), idx("OthCheck", 0));
-        DocOption[0] = WindowKit::Named(new QRadioButton(S("内蔵ﾋﾞｭｱｰを使用する。(IE 3.0以降が必要)"), Frame8), idx("DocOption", 0));
-        DocOption[1] = WindowKit::Named(new QRadioButton(S("その他のWWWﾌﾞﾗｳｻﾞ："), Frame8), idx("DocOption", 1));
+        OthCheck[0] = WindowKit::Named(new QCheckBox(S("ﾄﾞｷｭﾒﾝﾄ ﾋﾞｭｱｰを使用する。"), Frame8), "OthCheck", 0);
+        DocOption[0] = WindowKit::Named(new QRadioButton(S("内蔵ﾋﾞｭｱｰを使用する。(IE 3.0以降が必要)"), Frame8), "DocOption", 0);
+        DocOption[1] = WindowKit::Named(new QRadioButton(S("その他のWWWﾌﾞﾗｳｻﾞ："), Frame8), "DocOption", 1);
         DocOption[0]->setChecked(true);
         WWWname = WindowKit::Named(new QLineEdit(Frame8), QStringLiteral("WWWname"));
         WWWSelect = browseButton(Frame8, QStringLiteral("WWWSelect"));
@@ -291,7 +288,7 @@ void ConfigForm::buildControls()
         g8->addWidget(WWWSelect, 3, 2);
         Frame9 = WindowKit::Named(new QGroupBox(S("ｶﾞｲﾀﾞﾝｽ再生(&W)："), page), QStringLiteral("Frame9"));
         auto* l9 = new QVBoxLayout(Frame9);
-        OthCheck[1] = WindowKit::Named(new QCheckBox(S("WAVEｵｰﾃﾞｨｵの再生を行う。(ﾏﾙﾁﾒﾃﾞｨｱ環境が必要です。)"), Frame9), idx("OthCheck", 1));
+        OthCheck[1] = WindowKit::Named(new QCheckBox(S("WAVEｵｰﾃﾞｨｵの再生を行う。(ﾏﾙﾁﾒﾃﾞｨｱ環境が必要です。)"), Frame9), "OthCheck", 1);
         l9->addWidget(OthCheck[1]);
         v->addWidget(Frame8);
         v->addWidget(Frame9);

@@ -8,7 +8,6 @@
 #include "core/SafeFile.h"
 #include "core/PointList.h"
 #include "core/Settings.h"
-#include "core/forms/ChildPlacement.h"
 #include "core/forms/Dialogs.h"
 #include "core/forms/DirListBox.h"
 #include "core/forms/DriveListBox.h"
@@ -18,7 +17,6 @@
 #include "core/forms/WindowKit.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <sys/stat.h>

@@ -1,7 +1,6 @@
 #include "core/forms/HeaderPropDialog.h"
 
 #include "core/forms/ChildPlacement.h"
-#include "core/forms/FolderLists.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/PositionBoxes.h"
 #include "core/forms/WindowKit.h"
@@ -22,9 +21,7 @@ using WindowKit::Named;
 
 HeaderPropDialog::HeaderPropDialog(QWidget* parent, const QString& objectName) : QDialog(parent)
 {
-    setObjectName(objectName);
-    setWindowTitle(QStringLiteral("ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    WindowKit::SetUpDialog(this, objectName, QStringLiteral("ﾌｧｲﾙのﾌﾟﾛﾊﾟﾃｨ"));
     setFont(Fonts::MsGothic(9));
 }
 

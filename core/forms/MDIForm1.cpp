@@ -6,6 +6,7 @@
 #include "core/Paths.h"
 #include "core/Settings.h"
 #include "core/forms/EditorFiles.h"
+#include "core/forms/FolderLists.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
 #include "core/forms/WidgetServices.h"
@@ -24,7 +25,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -298,13 +298,8 @@ void MDIForm1::StartUp(const QString& commandLine)
     }
 
     // 6. Only a failed change into the card folder reports a bad card path.
-    if (!Paths::SetCurrent(CurCardPath)) {
-        MsgBox(QStringLiteral("PCｶｰﾄﾞのパスが不正です。") + QStringLiteral("\r[") + CurCardPath + QStringLiteral("]\r") +
-                   QStringLiteral("パスの設定とﾄﾞﾗｲﾌﾞ環境を確認して下さい。"),
-               Vb::OKOnly | Vb::Critical, QStringLiteral("PCカードのパスエラー"));
-        CurCardPath = Paths::AppPath();
-        Paths::SetCurrent(CurCardPath);
-    }
+    FolderLists::EnterOrFallBack(CurCardPath, QStringLiteral("PCｶｰﾄﾞのパスが不正です。"),
+                                 QStringLiteral("PCカードのパスエラー"), &Paths::SetCurrent);
 
     // 7. The command line chooses the editor.
     if (!CommandFile.isEmpty()) {

@@ -12,9 +12,9 @@ QString Indexed(const QString& name, int index)
     return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
 }
 
-void SetUpDialog(QWidget* dialog, const char* name, const QString& title)
+void SetUpDialog(QWidget* dialog, const QString& name, const QString& title)
 {
-    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setObjectName(name);
     dialog->setWindowTitle(title);
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }

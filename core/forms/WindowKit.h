@@ -42,7 +42,7 @@ W* Named(W* w, const char* name, int index)
 
 // A dialog with a title bar and a close box only (no help or size boxes),
 // named name and captioned title.
-void SetUpDialog(QWidget* dialog, const char* name, const QString& title);
+void SetUpDialog(QWidget* dialog, const QString& name, const QString& title);
 
 // A window's own command: an action of owner named name, with a shortcut
 // local to the window (and its children) when one is given.

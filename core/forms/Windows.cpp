@@ -68,9 +68,8 @@ void Register(const QString& name, Factory factory)
 
 void RegisterTopLevel(const QString& name, Factory factory)
 {
-    Slot& slot = registry()[name];
-    slot.factory = std::move(factory);
-    slot.topLevel = true;
+    Register(name, std::move(factory));
+    registry()[name].topLevel = true;
 }
 
 void Unregister(const QString& name) { registry().remove(name); }

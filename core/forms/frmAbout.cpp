@@ -9,7 +9,6 @@
 #include "core/forms/WidgetServices.h"
 #include "core/forms/Windows.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>

@@ -70,7 +70,6 @@ PositionFrame::PositionFrame(int heightTwips, QWidget* parent) : QGroupBox(paren
         for (int i = 0; i < 4; ++i) {
             QLineEdit* box = PositionBoxes::Make(this, east, i);
             (east ? PosiDataE : PosiDataN)[i] = box;
-            box->setAttribute(Qt::WA_InputMethodEnabled, false);
             box->setMaxLength(32767);
             box->setAlignment(Qt::AlignRight);
             // The designed boxes are narrow: no inner padding.
