@@ -147,7 +147,7 @@ void Wendlock::buildPopupToolMenu()
 void Wendlock::Check_MapTool()
 {
     const MenuFactory::MapToolState maps = MenuFactory::CheckMapTool(MenuBar);
-    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    MenuFactory::ApplyMapTool(mnuPopup, maps, QStringLiteral("mnuPopup_"));
     MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
 }
 
@@ -155,7 +155,7 @@ void Wendlock::Check_Tool()
 {
     // The pop-up's copies of the tool items keep their state.
     const MenuFactory::MapToolState maps = MenuFactory::CheckTool(MenuBar);
-    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    MenuFactory::ApplyMapTool(mnuPopup, maps, QStringLiteral("mnuPopup_"));
     MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
 }
 
