@@ -307,24 +307,30 @@ void setEnabled(const QObject* root, const QString& name, bool enabled)
 }
 }  // namespace
 
-MapToolState CheckMapTool(const QObject* root, const QString& prefix)
+MapToolState FindMapTool()
 {
     MapToolState state;
+    state.mapFan = General::MapFanAvailable();
+    state.atras = General::AtrasAvailable();
+    state.mapFanPath = !General::GetMapFanPath().isEmpty();
+    state.atrasPath = !General::GetAtrasPath().isEmpty();
+    return state;
+}
+
+void ApplyMapTool(const QObject* root, const MapToolState& state, const QString& prefix)
+{
     const auto name = [&prefix](const char* n) { return prefix + QString::fromLatin1(n); };
     const bool inSubmenus = Item(root, name("Tool_MapFan_Menu")) || Item(root, name("Tool_Atras_Menu"));
 
-    state.mapFan = General::MapFanAvailable();
-    state.atras = General::AtrasAvailable();
-
     if (!inSubmenus) {
-        if (!General::GetMapFanPath().isEmpty())
+        if (state.mapFanPath)
             setEnabled(root, name("Tool_MapFan"), state.mapFan);
-        if (!General::GetAtrasPath().isEmpty())
+        if (state.atrasPath)
             setEnabled(root, name("Tool_Atras"), state.atras);
-        return state;
+        return;
     }
 
-    if (General::GetMapFanPath().isEmpty()) {
+    if (!state.mapFanPath) {
         setEnabled(root, name("Tool_MapFan_Menu"), false);
     } else {
         setEnabled(root, name("Tool_MapFan_Menu"), true);
@@ -335,7 +341,7 @@ MapToolState CheckMapTool(const QObject* root, const QString& prefix)
             setEnabled(root, name("Tool_MapFan_Menu"), false);
         }
     }
-    if (General::GetAtrasPath().isEmpty()) {
+    if (!state.atrasPath) {
         setEnabled(root, name("Tool_Atras_Menu"), false);
     } else {
         setEnabled(root, name("Tool_Atras_Menu"), true);
@@ -350,6 +356,12 @@ MapToolState CheckMapTool(const QObject* root, const QString& prefix)
             setEnabled(root, name("Tool_Atras_Map"), false);
         }
     }
+}
+
+MapToolState CheckMapTool(const QObject* root, const QString& prefix)
+{
+    const MapToolState state = FindMapTool();
+    ApplyMapTool(root, state, prefix);
     return state;
 }
 

@@ -131,11 +131,17 @@ QAction* Item(const QObject* root, const QString& name);
 // What CheckMapTool found, for a window's own extras (a map button, a
 // status panel).
 struct MapToolState {
-    bool mapFan = false;  // General::MapFanAvailable()
-    bool atras = false;   // General::AtrasAvailable()
+    bool mapFan = false;      // General::MapFanAvailable()
+    bool atras = false;       // General::AtrasAvailable()
+    bool mapFanPath = false;  // MapFanPath is set
+    bool atrasPath = false;   // ProAtrasPath is set
 };
 
-// The map-item rules on the items under root (names with prefix):
+// Reads the settings and checks the map controls once, for ApplyMapTool
+// on every set of items that shows them.
+MapToolState FindMapTool();
+
+// The map-item rules with state on the items under root (names with prefix):
 // - the launch items directly in the tool menu (no Tool_MapFan_Menu): with
 //   MapFanPath empty Tool_MapFan keeps its state, otherwise it is enabled
 //   exactly when General::MapFanAvailable(); Tool_Atras likewise with
@@ -146,6 +152,9 @@ struct MapToolState {
 //   disabled. The same for ProAtras, where a failed check also disables
 //   Tool_Atras.
 // Items a window lacks are skipped.
+void ApplyMapTool(const QObject* root, const MapToolState& state, const QString& prefix = QString());
+
+// FindMapTool, then ApplyMapTool on root.
 MapToolState CheckMapTool(const QObject* root, const QString& prefix = QString());
 
 // CheckMapTool, then Tool_Kiseki, Tool_BinEdit and the submenu Tool_Opning

@@ -208,7 +208,6 @@ public:
     QAction* Edit_AutoItem[3] = {};
     QAction* Edit_FileAdd = nullptr;
     QAction* Edit_Prop = nullptr;
-    QMenu* Tool_Menu = nullptr;
     // The map items of the tool menu (the selection count switches them).
     QAction* Tool_MapFan_Active = nullptr;
     QAction* Tool_Atras_Map = nullptr;

@@ -107,19 +107,12 @@ void Wendlock::buildMenus()
     Edit_Menu->addAction(Edit_Prop);
 
     // The menus every child window repeats, the map items in the submenus.
-    MenuFactory::ToolOptions tools;
-    tools.mapItems = MenuFactory::MapItems::SubmenusWithMapView;
-    tools.checkTool = [self] {
+    const MenuFactory::MapViewItems maps = MenuFactory::AddCommonMenusWithMapView(MenuBar, this, [self] {
         if (self)
             self->Check_Tool();
-    };
-    Tool_Menu = MenuFactory::AddToolMenu(MenuBar, this, tools);
-    MenuFactory::AddOverMenu(MenuBar);
-    MenuFactory::AddWindowMenu(MenuBar);
-    MenuFactory::AddHelpMenu(MenuBar, this);
-
-    Tool_MapFan_Active = MenuFactory::Item(MenuBar, QStringLiteral("Tool_MapFan_Active"));
-    Tool_Atras_Map = MenuFactory::Item(MenuBar, QStringLiteral("Tool_Atras_Map"));
+    });
+    Tool_MapFan_Active = maps.mapFanActive;
+    Tool_Atras_Map = maps.atrasMap;
     connect(Tool_MapFan_Active, &QAction::triggered, this, &Wendlock::Tool_MapFan_Active_Click);
     connect(Tool_Atras_Map, &QAction::triggered, this, &Wendlock::Tool_Atras_Map_Click);
 }
@@ -147,7 +140,7 @@ void Wendlock::buildPopupToolMenu()
 void Wendlock::Check_MapTool()
 {
     const MenuFactory::MapToolState maps = MenuFactory::CheckMapTool(MenuBar);
-    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    MenuFactory::ApplyMapTool(mnuPopup, maps, QStringLiteral("mnuPopup_"));
     MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
 }
 
@@ -155,7 +148,7 @@ void Wendlock::Check_Tool()
 {
     // The pop-up's copies of the tool items keep their state.
     const MenuFactory::MapToolState maps = MenuFactory::CheckTool(MenuBar);
-    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    MenuFactory::ApplyMapTool(mnuPopup, maps, QStringLiteral("mnuPopup_"));
     MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
 }
 

@@ -196,12 +196,6 @@ void PointProp2::CheckDataCount()
     Edit_Ins->setEnabled(add);
 }
 
-void PointProp2::Check_MapTool()
-{
-    const MenuFactory::MapToolState state = MenuFactory::CheckMapTool(MenuBar);
-    MapView->setEnabled(state.mapFan || state.atras);
-}
-
 void PointProp2::Check_Tool()
 {
     const MenuFactory::MapToolState state = MenuFactory::CheckTool(MenuBar);

@@ -35,7 +35,6 @@ public:
 
     void CheckDataCount();
     void Check_Tool();
-    void Check_MapTool();
 
     // Commands.
     void Command1_Click();  // Apply

@@ -103,13 +103,8 @@ void Wendlock2::Drive_Click(int index)
     // A start while a run goes on restarts it in the new direction: the
     // run's timer and its stop window go first (the window's close would
     // stop the new run otherwise).
-    DriveTimer->stop();
-    DriveTimer->setInterval(0);
-    driving_ = false;
-    if (DriveStopWindow) {
-        DriveStopWindow->close();
-        DriveStopWindow = nullptr;
-    }
+    endDrive();
+    DriveStopWindow = nullptr;
     DriveStop = false;
     if (!General::MapFanViewOpen && !General::AtrasViewOpen) {
         MsgBox(QStringLiteral("走行デモを行うには、簡易地図を予め表示してから行ってください。"),

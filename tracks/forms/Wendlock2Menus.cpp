@@ -227,7 +227,7 @@ namespace {
 // pop-up's map item and the "MapView" panel.
 void applyMapTool(Wendlock2& w, const MenuFactory::MapToolState& state)
 {
-    MenuFactory::CheckMapTool(&w, kPopup);
+    MenuFactory::ApplyMapTool(&w, state, kPopup);
     // A map item stands for its map; in a disabled submenu it counts as
     // unavailable too.
     for (QAction* a : {w.Tool_MapFan_Active, w.mnuPopup_Tool_MapFan_Active})
