@@ -293,12 +293,14 @@ QString OvisCsvLine(qint64 number, const OvisRow& row)
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
-DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump)
+DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump,
+                       const std::function<void(qint64)>& progress)
 {
-    return OvisCsvBytes(DiscSource(discPath), out, pump);
+    return OvisCsvBytes(DiscSource(discPath), out, pump, progress);
 }
 
-DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump)
+DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump,
+                       const std::function<void(qint64)>& progress)
 {
     *out = Sjis::Encode(OvisCsvHeader + QStringLiteral("\r\n"));
     qint64 number = 0;
@@ -306,6 +308,8 @@ DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump
         disc,
         [&](const OvisRow& row) {
             *out += Sjis::Encode(OvisCsvLine(++number, row));
+            if (progress)
+                progress(number);
             return true;
         },
         pump);
