@@ -132,12 +132,6 @@ QString Holiday::discMissingText() const
 
 void Holiday::ReadCommand()
 {
-    // The genre table is filled once the window has been shown, before the
-    // read of its loading.
-    if (!genresSet_) {
-        SetJanruTable();
-        genresSet_ = true;
-    }
     QPointer<Holiday> self(this);
     {
         WindowKit::WaitCursor wait(this);
