@@ -198,7 +198,6 @@ int Holiday::HolidayDataRead(DiscJob& job)
     else if (result.status == Spots::ReadStatus::Fault)
         MsgBox(Spots::GeneralReadError(), Vb::OKOnly);
     View_All_Click();
-    UpdateSelectStatus(0);
     ProgressBar1->hide();
     return result.status == Spots::ReadStatus::Ok ? 0 : -1;
 }
