@@ -40,9 +40,6 @@ inline QString FieldText(const QByteArray& field) { return General::DiscText(fie
 // carry into the seconds (and on into minutes and degrees).
 inline QString PositionText(std::uint32_t value, int degreeDigits) { return General::PntPosiViewText(value, degreeDigits); }
 
-// A block count or spot count of 32768 or more holds no records.
-inline int CountOf(quint16 raw) { return raw >= 0x8000 ? 0 : raw; }
-
 struct KindRow {
     QString name;
     quint32 child = 0;  // offset of its prefecture block in the index file
