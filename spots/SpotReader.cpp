@@ -4,9 +4,7 @@
 #include "core/Paths.h"
 #include "core/Sjis.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace Spots {
 

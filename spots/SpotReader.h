@@ -15,7 +15,6 @@
 #include "spots/SpotEdition.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>

@@ -7,8 +7,6 @@
 #include "discs/OvisDisc.h"
 #include "discs/forms/LoveSelect.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>

@@ -12,8 +12,6 @@
 #include "spots/forms/DriveLoveSelect.h"
 #include "spots/forms/SelectJanru.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
