@@ -19,6 +19,9 @@ QString DiscText(const QByteArray& field);
 // Big-endian numbers at a place of a record the caller has read whole.
 std::uint16_t DiscU16(const QByteArray& bytes, qsizetype at);
 std::uint32_t DiscU32(const QByteArray& bytes, qsizetype at);
+// A 16-bit block or record count, taken as signed: 32768 and more count as
+// no records.
+inline int DiscCount(std::uint16_t raw) { return raw >= 0x8000 ? 0 : raw; }
 
 class DiscFile {
 public:

@@ -7,6 +7,7 @@
 namespace Discs {
 
 namespace L = OvisLayout;
+using General::DiscCount;
 using General::DiscFile;
 using General::DiscText;
 using General::DiscU16;
@@ -17,9 +18,6 @@ namespace {
 const QString kAdmin = QStringLiteral("SEARCH/Admin.dat");
 const QString kRadar = QStringLiteral("Search/C_syur.dat");
 const QString kPoint = QStringLiteral("Search/P_Point.dat");
-
-// A 16-bit count taken as signed: 32768 and more count as no records.
-int signedCount(std::uint16_t raw) { return raw >= 0x8000 ? 0 : raw; }
 
 // A file code from the disc becomes part of a file name: it must stay a
 // plain part of one.
@@ -163,7 +161,7 @@ private:
         std::uint16_t raw = 0;
         if (at >= 0x80000000u || !f->readU16(at, &raw))
             return fail(DiscError::DiscFailed, step);
-        *count = signedCount(raw);
+        *count = DiscCount(raw);
         return true;
     }
 
@@ -199,7 +197,7 @@ private:
             if (!f.readAt(qint64(p.townTable) + L::TableRecordsAt + L::IndexRecordSize * k, L::TownNameAt + L::NameSize, rec))
                 return fail(DiscError::StepFailed, step, QStringLiteral("市町村ﾃﾞｰﾀの読み込みでエラーが発生しました。"));
             towns->append({DiscText(rec.mid(L::TownNameAt, L::NameSize)), DiscU32(rec, L::TownEntryAt),
-                           signedCount(DiscU16(rec, L::TownCountAt))});
+                           DiscCount(DiscU16(rec, L::TownCountAt))});
         }
         return true;
     }
@@ -293,12 +291,14 @@ QString OvisCsvLine(qint64 number, const OvisRow& row)
     return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
-DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump)
+DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump,
+                       const std::function<void(qint64)>& progress)
 {
-    return OvisCsvBytes(DiscSource(discPath), out, pump);
+    return OvisCsvBytes(DiscSource(discPath), out, pump, progress);
 }
 
-DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump)
+DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump,
+                       const std::function<void(qint64)>& progress)
 {
     *out = Sjis::Encode(OvisCsvHeader + QStringLiteral("\r\n"));
     qint64 number = 0;
@@ -306,6 +306,8 @@ DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump
         disc,
         [&](const OvisRow& row) {
             *out += Sjis::Encode(OvisCsvLine(++number, row));
+            if (progress)
+                progress(number);
             return true;
         },
         pump);

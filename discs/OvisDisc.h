@@ -74,10 +74,13 @@ OvisListing ReadOvisData(const QString& discPath, const Pump& pump = {});
 OvisListing ReadOvisData(const DiscSource& disc, const Pump& pump = {});
 
 // The CSV export: header, then one line per entry numbered from 1, CR LF,
-// Shift_JIS. *out gets the lines written before the walk ended.
+// Shift_JIS. *out gets the lines written before the walk ended; progress
+// gets the line count after each line.
 inline const QString OvisCsvHeader = QStringLiteral("No,種別,都道府県,市町村,道路,緯度,経度");
 QString OvisCsvLine(qint64 number, const OvisRow& row);
-DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump = {});
-DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump = {});
+DiscError OvisCsvBytes(const QString& discPath, QByteArray* out, const Pump& pump = {},
+                       const std::function<void(qint64)>& progress = {});
+DiscError OvisCsvBytes(const DiscSource& disc, QByteArray* out, const Pump& pump = {},
+                       const std::function<void(qint64)>& progress = {});
 
 }  // namespace Discs

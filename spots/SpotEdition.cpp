@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "core/Settings.h"
+#include "discs/DiscWalk.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -44,10 +45,7 @@ QStringList JanruTable::names() const
 
 QString DiscRoot(const Edition& edition)
 {
-    QString root = General::GetSetting(edition.driveKey, QStringLiteral("C:"));
-    if (!root.endsWith(QLatin1Char('/')) && !root.endsWith(QLatin1Char('\\')))
-        root += QLatin1Char('/');
-    return root;
+    return Discs::DiscPathFrom(General::GetSetting(edition.driveKey, QStringLiteral("C:")));
 }
 
 QString OpenPicturePath(const QString& discRoot) { return Paths::Resolve(discRoot, QStringLiteral("Open4x3.gif")); }

@@ -4,9 +4,7 @@
 #include "core/Paths.h"
 #include "core/Sjis.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace Spots {
 
@@ -122,7 +120,7 @@ ReadStatus SpotReader::readBlock(int g, quint32 at, QByteArray& records, int& co
     QByteArray raw;
     if (!f || !f->readAt(at, CountSize, raw))
         return ReadStatus::Fault;
-    count = CountOf(U16(raw, 0));
+    count = General::DiscCount(U16(raw, 0));
     if (count > 0 && !f->readAt(qint64(at) + CountSize, IndexRecord * count, records))
         return ReadStatus::LevelFailed;
     return ReadStatus::Ok;
@@ -188,7 +186,7 @@ ReadStatus SpotReader::ReadShiData(int g, int ken)
         pump();
         const qint64 r = IndexRecord * k;
         shis_.push_back({Text(rec, r + IndexNameAt, IndexNameSize), U32(rec, r + IndexSpotsAt),
-                         CountOf(U16(rec, r + IndexCountAt))});
+                         General::DiscCount(U16(rec, r + IndexCountAt))});
     }
     return ReadStatus::Ok;
 }

@@ -15,7 +15,6 @@
 #include "spots/SpotEdition.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -39,9 +38,6 @@ inline QString FieldText(const QByteArray& field) { return General::DiscText(fie
 // digits), "ﾟ", minutes, "'", seconds, '"', tenths. Tenths that round to 10
 // carry into the seconds (and on into minutes and degrees).
 inline QString PositionText(std::uint32_t value, int degreeDigits) { return General::PntPosiViewText(value, degreeDigits); }
-
-// A block count or spot count of 32768 or more holds no records.
-inline int CountOf(quint16 raw) { return raw >= 0x8000 ? 0 : raw; }
 
 struct KindRow {
     QString name;

@@ -78,10 +78,8 @@ void HenshinWave::ReadCommand()
         read = ReadWithSplash(marker, [this](DiscJob& job) { ReadVoiceLists(job); });
     if (read == SplashRead::Busy)
         return;
-    if (read == SplashRead::NoPicture) {
-        setEnabled(true);
+    if (read == SplashRead::NoPicture)
         MsgBox(Discs::VoiceDiscNotSetMessage(commands_->DiscPath), Vb::Critical);
-    }
     View_All_Click();
 }
 

@@ -3,13 +3,10 @@
 #include "core/ExchangeExport.h"
 #include "core/MsgBox.h"
 #include "core/Settings.h"
-#include "core/Sjis.h"
 #include "core/forms/WindowKit.h"
 #include "discs/OvisDisc.h"
 #include "discs/forms/LoveSelect.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
@@ -157,16 +154,12 @@ void OvisRom::File_Export_Click()
     ProgressBar1->setRange(0, 470);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
-    QByteArray bytes = Sjis::Encode(Discs::OvisCsvHeader + QStringLiteral("\r\n"));
-    qint64 number = 0;
-    const Discs::DiscError end = Discs::WalkOvisDisc(
-        Discs::DiscSource(DiscPath),
-        [&](const Discs::OvisRow& row) {
-            bytes += Sjis::Encode(Discs::OvisCsvLine(++number, row));
+    QByteArray bytes;
+    const Discs::DiscError end = Discs::OvisCsvBytes(
+        Discs::DiscSource(DiscPath), &bytes, [&job] { return job.Pump(); },
+        [&](qint64 number) {
             ProgressBar1->setValue(static_cast<int>(std::min<qint64>(number, ProgressBar1->maximum())));
-            return true;
-        },
-        [&job] { return job.Pump(); });
+        });
     ProgressBar1->hide();
     if (end.kind == Discs::DiscError::Stopped)
         return;  // the window is closing: nothing is written

@@ -1,8 +1,7 @@
 #include "discs/forms/WWWForm.h"
 
-#include "core/FieldCodecs.h"
 #include "core/Paths.h"
-#include "core/Settings.h"
+#include "core/forms/ChildPlacement.h"
 #include "core/forms/Fonts.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/Twips.h"
@@ -34,13 +33,6 @@ IPageBrowser* pluginBrowser(QWidget* parent)
     Plugins::ShareOpenGLContexts();
     auto* plugin = Plugins::Interface<IPageBrowserPlugin>(Plugins::PageBrowser);
     return plugin ? plugin->createBrowser(parent, resolvePageFile) : nullptr;
-}
-
-// "NONE" and texts that do not begin with a number give 0.
-int placeSetting(const QString& key)
-{
-    const QString v = General::GetSetting(key, QStringLiteral("NONE"));
-    return v == QLatin1String("NONE") ? 0 : static_cast<int>(General::Val(v));
 }
 
 }  // namespace
@@ -83,14 +75,15 @@ void WWWForm::Form_Load()
 {
     // The outer size is fixed; the place is the stored one on the screen.
     setFixedSize(Twips::ToPixels(5700), Twips::ToPixels(4680));
-    move(Twips::ToPixels(placeSetting(QStringLiteral("WWWLeft"))), Twips::ToPixels(placeSetting(QStringLiteral("WWWTop"))));
+    move(Twips::ToPixels(ChildPlacement::SettingTwips(QStringLiteral("WWWLeft"))),
+         Twips::ToPixels(ChildPlacement::SettingTwips(QStringLiteral("WWWTop"))));
 }
 
 void WWWForm::Form_Unload()
 {
     const QPoint at = frameGeometry().topLeft();
-    General::WriteSetting(QStringLiteral("WWWLeft"), QString::number(Twips::FromPixels(at.x())));
-    General::WriteSetting(QStringLiteral("WWWTop"), QString::number(Twips::FromPixels(at.y())));
+    ChildPlacement::WriteTwips(QStringLiteral("WWWLeft"), at.x());
+    ChildPlacement::WriteTwips(QStringLiteral("WWWTop"), at.y());
 }
 
 void WWWForm::Navigate(const QString& page)

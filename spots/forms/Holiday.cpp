@@ -12,8 +12,6 @@
 #include "spots/forms/DriveLoveSelect.h"
 #include "spots/forms/SelectJanru.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -132,12 +130,6 @@ QString Holiday::discMissingText() const
 
 void Holiday::ReadCommand()
 {
-    // The genre table is filled once the window has been shown, before the
-    // read of its loading.
-    if (!genresSet_) {
-        SetJanruTable();
-        genresSet_ = true;
-    }
     QPointer<Holiday> self(this);
     {
         WindowKit::WaitCursor wait(this);
@@ -204,7 +196,6 @@ int Holiday::HolidayDataRead(DiscJob& job)
     else if (result.status == Spots::ReadStatus::Fault)
         MsgBox(Spots::GeneralReadError(), Vb::OKOnly);
     View_All_Click();
-    UpdateSelectStatus(0);
     ProgressBar1->hide();
     return result.status == Spots::ReadStatus::Ok ? 0 : -1;
 }

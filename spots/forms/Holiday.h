@@ -25,8 +25,6 @@ public:
     const Spots::Edition& Edition() const { return reader_.edition(); }
     Spots::SpotReader& Reader() { return reader_; }
 
-    // Fills the genre table (at load, before the first read).
-    void SetJanruTable() { reader_.SetJanruTable(); }
     // Reads genre General::JanruIndex into the all list: 0, or -1 after a
     // failure it has reported. Runs inside the read command's job.
     int HolidayDataRead(DiscJob& job);
@@ -57,7 +55,6 @@ private:
 
     Spots::SpotReader reader_;
     QPointer<WavePlayer> player_;  // MMControl1, made at the first sound
-    bool genresSet_ = false;
 };
 
 class HolidayW : public Holiday {
