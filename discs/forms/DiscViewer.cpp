@@ -476,7 +476,7 @@ MenuFactory::MapToolState DiscViewer::Check_MapTool()
 
 MenuFactory::MapToolState DiscViewer::popupMapTool(const MenuFactory::MapToolState& maps)
 {
-    MenuFactory::CheckMapTool(mnuPopup, QStringLiteral("mnuPopup_"));
+    MenuFactory::ApplyMapTool(mnuPopup, maps, QStringLiteral("mnuPopup_"));
     MenuFactory::ShowMapState(maps, mnuPopup_MapView, StatusBar1);
     return maps;
 }
