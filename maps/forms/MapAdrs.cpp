@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr double UnitsPerTenth = 25.6;
+using Maps::UnitsPerTenth;
+
 constexpr int ButtonTwips = 360;
 
 qint64 tenths(qint32 units) { return std::llround(units / UnitsPerTenth); }

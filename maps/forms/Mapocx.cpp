@@ -12,9 +12,9 @@
 
 namespace {
 
-// 1/256 arc-second per tenth of an arc-second, and per millisecond.
-constexpr double UnitsPerTenth = 25.6;
-constexpr double UnitsPerMs = 0.256;
+using Maps::UnitsPerMs;
+using Maps::UnitsPerTenth;
+
 constexpr qint64 MsPerTenth = 100;
 constexpr double AreaRadiusKm = 15;
 

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr double UnitsPerMs = 0.256;
+using Maps::UnitsPerMs;
+
 constexpr qint64 MsPerDegree = 3600000;
 constexpr int DefaultScale = 12500;
 // The scroll bars step in hundredths of a degree over the data's box.
