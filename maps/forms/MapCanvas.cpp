@@ -128,6 +128,14 @@ GeoPoint MapCanvas::fromPixel(const QPointF& pixel, const QSizeF& view) const
             centre_.lon + (pixel.x() - view.width() / 2) / pixelsPerUnitLon()};
 }
 
+AreaMs MapCanvas::areaMs(const QSizeF& view) const
+{
+    const GeoPoint nw = fromPixel(QPointF(0, 0), view);
+    const GeoPoint se = fromPixel(QPointF(view.width(), view.height()), view);
+    auto ms = [](double units) { return static_cast<int>(std::lround(units / UnitsPerMs)); };
+    return {ms(nw.lon), ms(se.lat), ms(se.lon), ms(nw.lat)};
+}
+
 void MapCanvas::draw(QPainter& p, const QRect& dirty, const QSizeF& view) const
 {
     const Palette& pal = palette(style_.colour);

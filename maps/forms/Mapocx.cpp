@@ -202,11 +202,8 @@ void Mapocx::syncCanvas()
 
 void Mapocx::emitArea()
 {
-    const QSizeF view(size());
-    const Maps::GeoPoint nw = canvas().fromPixel(QPointF(0, 0), view);
-    const Maps::GeoPoint se = canvas().fromPixel(QPointF(view.width(), view.height()), view);
-    auto ms = [](double units) { return static_cast<int>(std::lround(units / UnitsPerMs)); };
-    Q_EMIT notify4(ms(nw.lon), ms(se.lat), ms(se.lon), ms(nw.lat));
+    const Maps::AreaMs a = canvas().areaMs(QSizeF(size()));
+    Q_EMIT notify4(a.west, a.south, a.east, a.north);
 }
 
 qint64 Mapocx::toTenths(double units, qint64 max)
