@@ -164,8 +164,8 @@ void Mapocx::Refresh()
 
 void Mapocx::onDragMoved()
 {
-    latTenths_ = toTenths(canvas().centre().lat, MapFanText::MaxLatitudeTenths);
-    lonTenths_ = toTenths(canvas().centre().lon, MapFanText::MaxLongitudeTenths);
+    latTenths_ = MapFanText::TenthsOf(canvas().centre().lat, MapFanText::MaxLatitudeTenths);
+    lonTenths_ = MapFanText::TenthsOf(canvas().centre().lon, MapFanText::MaxLongitudeTenths);
 }
 
 void Mapocx::onDragEnded()
@@ -188,8 +188,8 @@ void Mapocx::onZoomed()
 
 void Mapocx::onClicked(const Maps::GeoPoint& at)
 {
-    const QString lat = MapFanText::LatitudeText(toTenths(at.lat, MapFanText::MaxLatitudeTenths));
-    const QString lon = MapFanText::LongitudeText(toTenths(at.lon, MapFanText::MaxLongitudeTenths));
+    const QString lat = MapFanText::LatitudeText(MapFanText::TenthsOf(at.lat, MapFanText::MaxLatitudeTenths));
+    const QString lon = MapFanText::LongitudeText(MapFanText::TenthsOf(at.lon, MapFanText::MaxLongitudeTenths));
     Q_EMIT positionReport(lon, lat);
     Q_EMIT pick();
 }
@@ -204,10 +204,4 @@ void Mapocx::emitArea()
 {
     const Maps::AreaMs a = canvas().areaMs(QSizeF(size()));
     Q_EMIT notify4(a.west, a.south, a.east, a.north);
-}
-
-qint64 Mapocx::toTenths(double units, qint64 max)
-{
-    const double t = std::round(units / UnitsPerTenth);
-    return t < 0 ? 0 : t > static_cast<double>(max) ? max : static_cast<qint64>(t);
 }
