@@ -101,8 +101,10 @@ private:
     void drawGraticule(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const;
     void drawPlaces(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const;
     void drawLGauge(QPainter& p, const QSizeF& view, const Palette& pal) const;
-    // A municipality's label, drawn once per text and colours.
-    const QImage& labelImage(const QString& name, const Palette& pal) const;
+    // A municipality's label, drawn once per text and colours; keySuffix
+    // is labelKeySuffix(pal), which a paint makes once for all its labels.
+    const QImage& labelImage(const QString& name, const QString& keySuffix, const Palette& pal) const;
+    QString labelKeySuffix(const Palette& pal) const;
 
     const MapData& data_;
     GeoPoint centre_;
