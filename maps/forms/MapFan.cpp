@@ -164,13 +164,10 @@ void MapFan::SetCaption()
 
 void MapFan::CheckScale()
 {
+    const int m = static_cast<int>(General::RoundHalfEven(MapControl()->nScaleMask() / 65536.0));
     for (int i = 0; i < 14; ++i)
         if (!isSeparator(i))
-            Scale_Select[i]->setEnabled(false);
-    const int m = static_cast<int>(General::RoundHalfEven(MapControl()->nScaleMask() / 65536.0));
-    for (int j = 0; j < 14; ++j)
-        if (!isSeparator(j) && (m & (1 << (15 - j))))
-            Scale_Select[j]->setEnabled(true);
+            Scale_Select[i]->setEnabled((m & (1 << (15 - i))) != 0);
     ScaleMenuCheck();
 }
 
