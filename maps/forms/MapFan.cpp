@@ -20,12 +20,6 @@
 
 namespace {
 
-const QString ScaleCaptions[14] = {
-    QStringLiteral("全国図"),  QString(),                 QStringLiteral("1/320万"), QStringLiteral("1/160万"),
-    QStringLiteral("1/80万"),  QStringLiteral("1/40万"),  QStringLiteral("1/20万"),  QStringLiteral("1/10万"),
-    QStringLiteral("1/50000"), QStringLiteral("1/25000"), QStringLiteral("1/12500"), QStringLiteral("1/6250"),
-    QString(),                 QStringLiteral("詳細図"),
-};
 bool isSeparator(int i) { return i == 1 || i == 12; }
 
 // The display switches in section "MapFan", in the order they are read and
@@ -86,7 +80,7 @@ void MapFan::buildMenus()
             Scale_Select[i] = MenuFactory::AddSeparator(Scale_Menu, name);
             continue;
         }
-        Scale_Select[i] = AddItem(Scale_Menu, name, ScaleCaptions[i]);
+        Scale_Select[i] = AddItem(Scale_Menu, name, MapFanText::ScaleText(MapFanDispScales[static_cast<size_t>(i)]));
         Scale_Select[i]->setCheckable(true);
         connect(Scale_Select[i], &QAction::triggered, this, [this, i] { Scale_Select_Click(i); });
     }
