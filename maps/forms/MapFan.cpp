@@ -1,9 +1,7 @@
 #include "maps/forms/MapFan.h"
 
 #include "core/Coords.h"
-#include "core/FieldCodecs.h"
 #include "core/MsgBox.h"
-#include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/WindowKit.h"
 #include "maps/MapControlError.h"
@@ -11,12 +9,10 @@
 #include "maps/forms/MapAdrs.h"
 #include "maps/forms/MapPropertyDialog.h"
 #include "maps/forms/Mapocx.h"
-#include "maps/forms/PositionFrame.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <cmath>
 
 namespace {
 

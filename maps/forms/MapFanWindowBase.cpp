@@ -1,11 +1,8 @@
 #include "maps/forms/MapFanWindowBase.h"
 
-#include "core/Coords.h"
-#include "core/FieldCodecs.h"
 #include "core/General.h"
 #include "core/MapPosition.h"
 #include "core/MsgBox.h"
-#include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "maps/MapControlError.h"
 #include "maps/forms/Mapocx.h"
@@ -13,7 +10,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 
