@@ -21,8 +21,11 @@
 
 namespace Maps {
 
-// 1/256 arc-second per degree.
+// 1/256 arc-second per degree, per tenth of an arc-second (MapFan's texts)
+// and per millisecond of arc (ProAtlas's numbers).
 constexpr qint64 UnitsPerDegree = 256LL * 3600;
+constexpr double UnitsPerTenth = 25.6;
+constexpr double UnitsPerMs = 0.256;
 
 struct LandRing {
     std::vector<qint32> lon;

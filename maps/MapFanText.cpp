@@ -1,8 +1,10 @@
 #include "maps/MapFanText.h"
 
 #include "maps/MapControlError.h"
+#include "maps/MapData.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace MapFanText {
 
@@ -55,6 +57,12 @@ qint64 Parse(const QString& text, qint64 maxTenths)
 
 QString LatitudeText(qint64 tenths) { return text(QLatin1Char('N'), 2, tenths); }
 QString LongitudeText(qint64 tenths) { return text(QLatin1Char('E'), 3, tenths); }
+
+qint64 TenthsOf(double units, qint64 maxTenths)
+{
+    const double t = std::round(units / Maps::UnitsPerTenth);
+    return t < 0 ? 0 : t > static_cast<double>(maxTenths) ? maxTenths : static_cast<qint64>(t);
+}
 
 }  // namespace MapFanText
 

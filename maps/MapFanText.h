@@ -24,6 +24,10 @@ inline qint64 ParseLongitude(const QString& text) { return Parse(text, MaxLongit
 QString LatitudeText(qint64 tenths);
 QString LongitudeText(qint64 tenths);
 
+// A position in 1/256 arc-second as whole tenths, rounded half away from
+// zero and held to 0 to maxTenths.
+qint64 TenthsOf(double units, qint64 maxTenths);
+
 }  // namespace MapFanText
 
 namespace MapFanText {

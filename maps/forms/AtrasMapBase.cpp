@@ -5,7 +5,6 @@
 #include "core/MapPosition.h"
 #include "core/MsgBox.h"
 #include "core/Settings.h"
-#include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/WindowKit.h"
 #include "maps/MapControlError.h"

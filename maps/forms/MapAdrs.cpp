@@ -6,14 +6,10 @@
 #include "maps/MapFanText.h"
 
 #include <QStyle>
-#include <cmath>
 
 namespace {
 
-constexpr double UnitsPerTenth = 25.6;
 constexpr int ButtonTwips = 360;
-
-qint64 tenths(qint32 units) { return std::llround(units / UnitsPerTenth); }
 
 }  // namespace
 
@@ -57,8 +53,8 @@ void MapAdrs::setZipCode(const QString& digits)
 void MapAdrs::found(int index)
 {
     const Maps::Place& p = data_.places()[static_cast<size_t>(index)];
-    latitude_ = MapFanText::LatitudeText(tenths(p.lat));
-    longitude_ = MapFanText::LongitudeText(tenths(p.lon));
+    latitude_ = MapFanText::LatitudeText(MapFanText::TenthsOf(p.lat, MapFanText::MaxLatitudeTenths));
+    longitude_ = MapFanText::LongitudeText(MapFanText::TenthsOf(p.lon, MapFanText::MaxLongitudeTenths));
 }
 
 bool MapAdrs::Region(int index) const

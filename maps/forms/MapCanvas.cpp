@@ -128,6 +128,14 @@ GeoPoint MapCanvas::fromPixel(const QPointF& pixel, const QSizeF& view) const
             centre_.lon + (pixel.x() - view.width() / 2) / pixelsPerUnitLon()};
 }
 
+AreaMs MapCanvas::areaMs(const QSizeF& view) const
+{
+    const GeoPoint nw = fromPixel(QPointF(0, 0), view);
+    const GeoPoint se = fromPixel(QPointF(view.width(), view.height()), view);
+    auto ms = [](double units) { return static_cast<int>(std::lround(units / UnitsPerMs)); };
+    return {ms(nw.lon), ms(se.lat), ms(se.lon), ms(nw.lat)};
+}
+
 void MapCanvas::draw(QPainter& p, const QRect& dirty, const QSizeF& view) const
 {
     const Palette& pal = palette(style_.colour);
@@ -237,9 +245,14 @@ void MapCanvas::drawGraticule(QPainter& p, const QRectF& area, const QSizeF& vie
     }
 }
 
-const QImage& MapCanvas::labelImage(const QString& name, const Palette& pal) const
+QString MapCanvas::labelKeySuffix(const Palette& pal) const
 {
-    const QString key = name + QLatin1Char('\x1f') + pal.text.name() + pal.halo.name() + (style_.edging ? u'1' : u'0');
+    return QString(QLatin1Char('\x1f')) + pal.text.name() + pal.halo.name() + (style_.edging ? u'1' : u'0');
+}
+
+const QImage& MapCanvas::labelImage(const QString& name, const QString& keySuffix, const Palette& pal) const
+{
+    const QString key = name + keySuffix;
     auto it = labels_.find(key);
     if (it != labels_.end())
         return it.value();
@@ -277,16 +290,21 @@ void MapCanvas::drawPlaces(QPainter& p, const QRectF& area, const QSizeF& view, 
         d.setBrush(pal.mark);
         d.drawEllipse(QPointF(3.5, 3.5), 3, 3);
     }
+    // What toPixel works out for every place, worked out once.
+    const double kx = pixelsPerUnitLon(), ky = pixelsPerUnitLat();
+    const double cx = view.width() / 2, cy = view.height() / 2;
+    const QString keySuffix = labelKeySuffix(pal);
     std::vector<QRectF> taken;
     for (const Place& place : data_.places()) {
         if (place.lon < area.left() || place.lon > area.right() || place.lat < area.top() || place.lat > area.bottom())
             continue;
-        const QPointF c = toPixel({static_cast<double>(place.lat), static_cast<double>(place.lon)}, view);
+        const QPointF c(cx + (static_cast<double>(place.lon) - centre_.lon) * kx,
+                        cy - (static_cast<double>(place.lat) - centre_.lat) * ky);
         if (dots)
             p.drawImage(QPointF(std::round(c.x()) - 3, std::round(c.y()) - 3), dot);
         if (!style_.characters)
             continue;
-        const QImage& label = labelImage(place.municipality, pal);
+        const QImage& label = labelImage(place.municipality, keySuffix, pal);
         const QRectF box(std::round(c.x()) + 4, std::round(c.y()) - label.height() / 2, label.width(), label.height());
         if (std::any_of(taken.begin(), taken.end(), [&box](const QRectF& t) { return t.intersects(box); }))
             continue;

@@ -30,6 +30,11 @@ struct GeoPoint {
     bool operator==(const GeoPoint&) const = default;
 };
 
+// The edges of what a view shows, in milliseconds of arc.
+struct AreaMs {
+    int west = 0, south = 0, east = 0, north = 0;
+};
+
 // What the map shows besides land and sea.
 struct MapStyle {
     int colour = 0;           // palette 0 to 16 (14 to 16 are greys)
@@ -81,6 +86,8 @@ public:
     // A position as a pixel of a view of that size, centred on centre().
     QPointF toPixel(const GeoPoint& p, const QSizeF& view) const;
     GeoPoint fromPixel(const QPointF& pixel, const QSizeF& view) const;
+    // The positions of a view's corners, each rounded to whole milliseconds.
+    AreaMs areaMs(const QSizeF& view) const;
 
     // Draws the part dirty of a view of size view.
     void draw(QPainter& painter, const QRect& dirty, const QSizeF& view) const;
@@ -94,8 +101,10 @@ private:
     void drawGraticule(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const;
     void drawPlaces(QPainter& p, const QRectF& area, const QSizeF& view, const Palette& pal) const;
     void drawLGauge(QPainter& p, const QSizeF& view, const Palette& pal) const;
-    // A municipality's label, drawn once per text and colours.
-    const QImage& labelImage(const QString& name, const Palette& pal) const;
+    // A municipality's label, drawn once per text and colours; keySuffix
+    // is labelKeySuffix(pal), which a paint makes once for all its labels.
+    const QImage& labelImage(const QString& name, const QString& keySuffix, const Palette& pal) const;
+    QString labelKeySuffix(const Palette& pal) const;
 
     const MapData& data_;
     GeoPoint centre_;

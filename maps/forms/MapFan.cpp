@@ -1,9 +1,7 @@
 #include "maps/forms/MapFan.h"
 
 #include "core/Coords.h"
-#include "core/FieldCodecs.h"
 #include "core/MsgBox.h"
-#include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "core/forms/WindowKit.h"
 #include "maps/MapControlError.h"
@@ -11,21 +9,13 @@
 #include "maps/forms/MapAdrs.h"
 #include "maps/forms/MapPropertyDialog.h"
 #include "maps/forms/Mapocx.h"
-#include "maps/forms/PositionFrame.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <cmath>
 
 namespace {
 
-const QString ScaleCaptions[14] = {
-    QStringLiteral("全国図"),  QString(),                 QStringLiteral("1/320万"), QStringLiteral("1/160万"),
-    QStringLiteral("1/80万"),  QStringLiteral("1/40万"),  QStringLiteral("1/20万"),  QStringLiteral("1/10万"),
-    QStringLiteral("1/50000"), QStringLiteral("1/25000"), QStringLiteral("1/12500"), QStringLiteral("1/6250"),
-    QString(),                 QStringLiteral("詳細図"),
-};
 bool isSeparator(int i) { return i == 1 || i == 12; }
 
 // The display switches in section "MapFan", in the order they are read and
@@ -86,7 +76,7 @@ void MapFan::buildMenus()
             Scale_Select[i] = MenuFactory::AddSeparator(Scale_Menu, name);
             continue;
         }
-        Scale_Select[i] = AddItem(Scale_Menu, name, ScaleCaptions[i]);
+        Scale_Select[i] = AddItem(Scale_Menu, name, MapFanText::ScaleText(MapFanDispScales[static_cast<size_t>(i)]));
         Scale_Select[i]->setCheckable(true);
         connect(Scale_Select[i], &QAction::triggered, this, [this, i] { Scale_Select_Click(i); });
     }
@@ -164,13 +154,10 @@ void MapFan::SetCaption()
 
 void MapFan::CheckScale()
 {
+    const int m = static_cast<int>(General::RoundHalfEven(MapControl()->nScaleMask() / 65536.0));
     for (int i = 0; i < 14; ++i)
         if (!isSeparator(i))
-            Scale_Select[i]->setEnabled(false);
-    const int m = static_cast<int>(General::RoundHalfEven(MapControl()->nScaleMask() / 65536.0));
-    for (int j = 0; j < 14; ++j)
-        if (!isSeparator(j) && (m & (1 << (15 - j))))
-            Scale_Select[j]->setEnabled(true);
+            Scale_Select[i]->setEnabled((m & (1 << (15 - i))) != 0);
     ScaleMenuCheck();
 }
 

@@ -1,7 +1,6 @@
 #include "maps/forms/MapFan2.h"
 
 #include "core/forms/MenuFactory.h"
-#include "maps/MapControlError.h"
 #include "maps/forms/Mapocx.h"
 
 #include <QAction>

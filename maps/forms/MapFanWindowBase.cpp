@@ -1,10 +1,8 @@
 #include "maps/forms/MapFanWindowBase.h"
 
-#include "core/Coords.h"
-#include "core/FieldCodecs.h"
 #include "core/General.h"
+#include "core/MapPosition.h"
 #include "core/MsgBox.h"
-#include "core/forms/KeyedStatusBar.h"
 #include "core/forms/MenuFactory.h"
 #include "maps/MapControlError.h"
 #include "maps/forms/Mapocx.h"
@@ -12,7 +10,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -26,12 +23,13 @@ MapFanWindowBase::MapFanWindowBase(const QString& name, int left, int top, int w
     SetMapWidget(map_);
     Frame->centre = [this] {
         // "表示": the boxes joined as they stand, unpadded.
-        Text3_->setText(QStringLiteral("N%1.%2.%3.%4")
-                            .arg(Frame->PosiDataN[0]->text(), Frame->PosiDataN[1]->text(),
-                                 Frame->PosiDataN[2]->text(), Frame->PosiDataN[3]->text()));
-        Text4_->setText(QStringLiteral("E%1.%2.%3.%4")
-                            .arg(Frame->PosiDataE[0]->text(), Frame->PosiDataE[1]->text(),
-                                 Frame->PosiDataE[2]->text(), Frame->PosiDataE[3]->text()));
+        General::MapPosition pos;
+        for (std::size_t i = 0; i < 4; ++i) {
+            pos.n[i] = Frame->PosiDataN[i]->text();
+            pos.e[i] = Frame->PosiDataE[i]->text();
+        }
+        Text3_->setText(General::MapFanLatitudeText(pos));
+        Text4_->setText(General::MapFanLongitudeText(pos));
         try {
             map_->setLatitudeText(Text3_->text());
             map_->setLongitudeText(Text4_->text());

@@ -12,9 +12,9 @@
 
 namespace {
 
-// 1/256 arc-second per tenth of an arc-second, and per millisecond.
-constexpr double UnitsPerTenth = 25.6;
-constexpr double UnitsPerMs = 0.256;
+using Maps::UnitsPerMs;
+using Maps::UnitsPerTenth;
+
 constexpr qint64 MsPerTenth = 100;
 constexpr double AreaRadiusKm = 15;
 
@@ -164,8 +164,8 @@ void Mapocx::Refresh()
 
 void Mapocx::onDragMoved()
 {
-    latTenths_ = toTenths(canvas().centre().lat, MapFanText::MaxLatitudeTenths);
-    lonTenths_ = toTenths(canvas().centre().lon, MapFanText::MaxLongitudeTenths);
+    latTenths_ = MapFanText::TenthsOf(canvas().centre().lat, MapFanText::MaxLatitudeTenths);
+    lonTenths_ = MapFanText::TenthsOf(canvas().centre().lon, MapFanText::MaxLongitudeTenths);
 }
 
 void Mapocx::onDragEnded()
@@ -188,8 +188,8 @@ void Mapocx::onZoomed()
 
 void Mapocx::onClicked(const Maps::GeoPoint& at)
 {
-    const QString lat = MapFanText::LatitudeText(toTenths(at.lat, MapFanText::MaxLatitudeTenths));
-    const QString lon = MapFanText::LongitudeText(toTenths(at.lon, MapFanText::MaxLongitudeTenths));
+    const QString lat = MapFanText::LatitudeText(MapFanText::TenthsOf(at.lat, MapFanText::MaxLatitudeTenths));
+    const QString lon = MapFanText::LongitudeText(MapFanText::TenthsOf(at.lon, MapFanText::MaxLongitudeTenths));
     Q_EMIT positionReport(lon, lat);
     Q_EMIT pick();
 }
@@ -202,15 +202,6 @@ void Mapocx::syncCanvas()
 
 void Mapocx::emitArea()
 {
-    const QSizeF view(size());
-    const Maps::GeoPoint nw = canvas().fromPixel(QPointF(0, 0), view);
-    const Maps::GeoPoint se = canvas().fromPixel(QPointF(view.width(), view.height()), view);
-    auto ms = [](double units) { return static_cast<int>(std::lround(units / UnitsPerMs)); };
-    Q_EMIT notify4(ms(nw.lon), ms(se.lat), ms(se.lon), ms(nw.lat));
-}
-
-qint64 Mapocx::toTenths(double units, qint64 max)
-{
-    const double t = std::round(units / UnitsPerTenth);
-    return t < 0 ? 0 : t > static_cast<double>(max) ? max : static_cast<qint64>(t);
+    const Maps::AreaMs a = canvas().areaMs(QSizeF(size()));
+    Q_EMIT notify4(a.west, a.south, a.east, a.north);
 }

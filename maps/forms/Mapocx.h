@@ -99,7 +99,6 @@ private:
     const Maps::Place* placeOf(qint32 code) const;
     void syncCanvas();
     void emitArea();
-    static qint64 toTenths(double units, qint64 max);
 
     qint64 latTenths_ = 0;
     qint64 lonTenths_ = 0;

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr double UnitsPerMs = 0.256;
+using Maps::UnitsPerMs;
+
 constexpr qint64 MsPerDegree = 3600000;
 constexpr int DefaultScale = 12500;
 // The scroll bars step in hundredths of a degree over the data's box.
@@ -188,10 +189,8 @@ void PAtlsMap::resizeEvent(QResizeEvent* event)
 
 void PAtlsMap::emitView()
 {
-    const QSizeF view(size());
-    const Maps::GeoPoint nw = canvas().fromPixel(QPointF(0, 0), view);
-    const Maps::GeoPoint se = canvas().fromPixel(QPointF(view.width(), view.height()), view);
-    Q_EMIT viewChanged(ms(nw.lon), ms(se.lat), ms(se.lon), ms(nw.lat));
+    const Maps::AreaMs a = canvas().areaMs(QSizeF(size()));
+    Q_EMIT viewChanged(a.west, a.south, a.east, a.north);
 }
 
 void PAtlsMap::syncBars()
